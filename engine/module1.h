@@ -1,0 +1,85 @@
+#pragma once
+// The values the whole program shares: settings, the current date, the holiday
+// table, the work table and the results. One instance is owned by the program
+// (or by a test) and passed by reference; nothing here is global.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "calendar_date.h"
+
+namespace parubo {
+
+// A setting as the settings file gives it: empty (nullopt) or a whole number.
+// An empty value counts as 0.
+using SettingValue = std::optional<int>;
+inline int value_of(const SettingValue& v) { return v.value_or(0); }
+
+// Fields 7 and 8 of the settings file, kept only to be written back.
+struct SpareNumber {
+    std::string digits;  // written back exactly as read
+    bool operator==(const SpareNumber&) const = default;
+};
+using SpareValue = std::variant<std::monostate, SpareNumber, std::string>;
+
+// Bit values of the four day classes: a class is a non-business day only when
+// its setting equals exactly this value.
+inline constexpr int kSaturdayBit = 1;
+inline constexpr int kSundayBit = 2;
+inline constexpr int kHolidayBit = 4;
+inline constexpr int kNewYearBit = 8;
+inline constexpr int kWesternYears = 1;
+inline constexpr int kEraYears = 2;
+
+// The holiday table: 26 slots, 1..17 used; slot 16 is 1 January of the next
+// year, slot 17 Mountain Day from 2016 on.
+inline constexpr int kHolidaySlots = 26;
+using HolidayDates = std::array<std::optional<std::string>, kHolidaySlots>;
+using HolidayNames = std::array<std::optional<std::string_view>, kHolidaySlots>;
+
+// One day of the work table. Weights are 0 when the class does not apply
+// (an empty field counts as 0 in every sum).
+struct DayRecord {
+    Date date{};
+    std::string_view weekday;        // 曜日
+    int saturday = 0;                // 土曜日: 1
+    int sunday = 0;                  // 日曜日: 3
+    int new_year = 0;                // 正月: 5
+    int holiday = 0;                 // 祝日: 7
+    std::string_view holiday_name;   // 祝日内容: holiday name or 正月休日
+    int substitute = 0;              // 振替休日: 9
+    int total = 0;                   // 計: 0 marks a business day
+    std::string reason;              // 休日内容
+};
+inline constexpr int kWorkDays = 15;
+using WorkTable = std::array<DayRecord, kWorkDays>;
+
+struct Module1 {
+    // Settings, stored in SE.DAT.
+    SettingValue DOYOU, NICHIYOU, SHUKUJITSU, SHOGATSU, NENHYOJI;
+    SpareValue YOBI1, YOBI2;
+    DisplayPattern HYOJIFMT = DisplayPattern::None;
+    int MODORI = 0;  // 0 nothing, 1 settings cancelled, 2 settings confirmed
+
+    // The current date and the typed date.
+    std::string NENGAPPI;     // "yyyy/mm/dd" or "" when no date is current
+    long NYURYOKUCHI = 0;     // last typed date as yyyymmdd, 0 when none
+    int TAISHONEN = 0;        // year whose holiday table is built
+    int TAISHOTSUKI = 0;
+    int TAISHOBI = 0;
+    int GETSUMATSU = 0;       // month-end mode: 1 on, 0 off
+
+    // Holiday table; absent before the first build and after Reset.
+    std::optional<HolidayDates> SHUKUBI;
+    std::optional<HolidayNames> SHUKUMEI;
+
+    // Work table and results of the last resolution.
+    std::optional<WorkTable> KEISANHYO;
+    std::optional<Date> KAKUTEIBI;
+    std::string_view KAKUTEIYOUBI;
+    int ZURENISSU = 0;
+};
+
+}  // namespace parubo

@@ -1,0 +1,33 @@
+#pragma once
+// Finding the payment business day and the reason for every skipped day.
+#include <array>
+#include <string>
+
+#include "module1.h"
+
+namespace parubo {
+
+inline constexpr int kReasonLines = 5;
+
+// What the result labels show after a resolution.
+struct ResultLabels {
+    std::string label3;                              // payment day, with its leading space
+    std::string label4;                              // its weekday
+    std::array<std::string, kReasonLines> reasons;   // Label5..Label9
+    bool operator==(const ResultLabels&) const = default;
+};
+
+// Resolves from m.NENGAPPI over fifteen days with the table HATABI has just
+// built. Sets KEISANHYO, KAKUTEIBI, KAKUTEIYOUBI, ZURENISSU and HYOJIFMT.
+// Precondition: NENGAPPI holds a valid date.
+ResultLabels KEISAN(Module1& m);
+
+// The date text of a result line: Reiwa text for era display after the change
+// of era, else the date in the pattern HYOJIFMT holds.
+std::string result_date_text(const Module1& m, Date d);
+
+// Sets HYOJIFMT as the resolution and the month step do ("yyyy/mm/dd" for
+// Western years, era pattern for era years, unchanged otherwise).
+void set_result_pattern(Module1& m);
+
+}  // namespace parubo
