@@ -52,8 +52,7 @@ std::string format_date(Date d, DisplayPattern pattern);
 // "令和" + two-digit Reiwa year + "年" + mm + "月" + dd + "日", for any date.
 std::string reiwa_text(Date d);
 
-// The Reiwa era begins on this day; the era display switches to reiwa_text()
-// for dates after kLastHeiseiDay.
+// The first day of Reiwa: from it on, era display uses reiwa_text().
 inline constexpr Date kFirstReiwaDay{std::chrono::year{2019}, std::chrono::month{5}, std::chrono::day{1}};
 
 }  // namespace parubo

@@ -1,0 +1,189 @@
+#include "date_entry.h"
+
+#include <array>
+
+#include "holiday_calendar.h"
+
+namespace parubo {
+
+namespace {
+
+constexpr char32_t kNotACharacter = 0xFFFFFFFF;
+constexpr std::size_t kWesternLength = 8;
+constexpr std::size_t kEraLength = 7;
+
+// Decodes one UTF-8 character at text[pos], advancing pos. A byte that does
+// not start a valid sequence is one character of its own.
+char32_t next_character(std::string_view text, std::size_t& pos) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(pos);
+    int extra = 0;
+    char32_t value = 0;
+    if (lead < 0x80) {
+        ++pos;
+        return lead;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        extra = 1;
+        value = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        extra = 2;
+        value = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        extra = 3;
+        value = lead & 0x07;
+    } else {
+        ++pos;
+        return kNotACharacter;
+    }
+    if (pos + static_cast<std::size_t>(extra) >= text.size()) {
+        ++pos;
+        return kNotACharacter;
+    }
+    for (int i = 1; i <= extra; ++i) {
+        const unsigned char c = byte(pos + i);
+        if ((c & 0xC0) != 0x80) {
+            ++pos;
+            return kNotACharacter;
+        }
+        value = (value << 6) | (c & 0x3F);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF are not characters.
+    const bool overlong = (extra == 2 && value < 0x800) || (extra == 3 && value < 0x10000);
+    if (overlong || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) {
+        ++pos;
+        return kNotACharacter;
+    }
+    pos += static_cast<std::size_t>(extra) + 1;
+    return value;
+}
+
+// The first (up to) eight characters of a text, and how many it has in all.
+struct Characters {
+    std::array<char32_t, kWesternLength> first{};
+    std::size_t count = 0;
+};
+
+Characters decode(std::string_view text) {
+    Characters out;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const char32_t c = next_character(text, pos);
+        if (out.count < out.first.size()) out.first[out.count] = c;
+        ++out.count;
+    }
+    return out;
+}
+
+bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+bool all_digits(const Characters& chars, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+        if (!is_digit(chars.first[i])) return false;
+    }
+    return true;
+}
+
+// The value of the leading digits of characters [from, to); 0 when none.
+long leading_value(const Characters& chars, std::size_t from, std::size_t to) {
+    long value = 0;
+    for (std::size_t i = from; i < to && is_digit(chars.first[i]); ++i) {
+        value = value * 10 + static_cast<long>(chars.first[i] - U'0');
+    }
+    return value;
+}
+
+int two_digits(const Characters& chars, std::size_t at) {
+    return static_cast<int>((chars.first[at] - U'0') * 10 + (chars.first[at + 1] - U'0'));
+}
+
+long era_base(char32_t letter) {
+    switch (letter) {
+        case U'R': case U'r': return 20180000;
+        case U'H': case U'h': return 19880000;
+        case U'S': case U's': return 19250000;
+        default: return -1;
+    }
+}
+
+constexpr long kLastHeiseiNumber = 20190430;
+constexpr long kFirstReiwaNumber = 20190501;
+
+EnterOutcome rejected(std::string_view message) {
+    return EnterOutcome{EnterOutcome::Kind::Rejected, message, std::nullopt};
+}
+
+// Steps from the split of N into year, month and day to the resolution.
+EnterOutcome accept(Module1& m, long n) {
+    const long y = n / 10000;
+    const long mo = (n - y * 10000) / 100;
+    const long d = n - y * 10000 - mo * 100;
+    const auto date = make_date(static_cast<int>(y), static_cast<int>(mo), static_cast<int>(d));
+    if (!date) return rejected(kMsgBadDate);
+
+    m.TAISHONEN = static_cast<int>(y);
+    m.TAISHOTSUKI = static_cast<int>(mo);
+    m.TAISHOBI = static_cast<int>(d);
+    m.NENGAPPI = canonical_text(*date);
+    if (is_month_end(*date)) m.GETSUMATSU = 1;
+
+    AcceptedDate shown;
+    // The date label reads HYOJIFMT before the resolution changes it.
+    shown.label1 = (value_of(m.NENHYOJI) == kEraYears && n > kLastHeiseiNumber)
+                       ? reiwa_text(*date)
+                       : format_date(*date, m.HYOJIFMT);
+    shown.label2 = std::string(weekday_name(*date));
+    HATABI(m);
+    shown.results = KEISAN(m);
+    return EnterOutcome{EnterOutcome::Kind::Accepted, {}, std::move(shown)};
+}
+
+}  // namespace
+
+std::size_t character_count(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++count) next_character(text, pos);
+    return count;
+}
+
+EnterOutcome press_enter(Module1& m, std::string_view text) {
+    if (text.empty() && m.NYURYOKUCHI == 0) {
+        return EnterOutcome{EnterOutcome::Kind::PleaseType, kMsgPleaseType, std::nullopt};
+    }
+    const Characters chars = decode(text);
+
+    if (chars.count == kEraLength && era_base(chars.first[0]) >= 0) {
+        const char32_t letter = chars.first[0];
+        const long n = era_base(letter) + leading_value(chars, 1, kEraLength);
+        m.NYURYOKUCHI = n;
+        if (!all_digits(chars, 1, kEraLength)) return rejected(kMsgBadDate);
+        const int month = two_digits(chars, 3);
+        const int day = two_digits(chars, 5);
+        if (month > 12 || month < 1 || day > 31) return rejected(kMsgBadDate);
+        if ((letter == U'R' || letter == U'r') && n < kFirstReiwaNumber) {
+            m.NYURYOKUCHI = 0;
+            return rejected(kMsgReiwaFrom);
+        }
+        if ((letter == U'H' || letter == U'h') && n > kLastHeiseiNumber) {
+            m.NYURYOKUCHI = 0;
+            return rejected(kMsgHeiseiUntil);
+        }
+        return accept(m, n);
+    }
+
+    if (text.empty()) return EnterOutcome{};
+    if (chars.count != kWesternLength) return rejected(kMsgBadDate);
+
+    const long n = leading_value(chars, 0, kWesternLength);
+    m.NYURYOKUCHI = n;
+    if (!all_digits(chars, 0, kWesternLength)) return rejected(kMsgBadDate);
+    return accept(m, n);
+}
+
+void clear_typed_date(Module1& m) {
+    m.NYURYOKUCHI = 0;
+    m.TAISHONEN = 0;
+    m.TAISHOTSUKI = 0;
+    m.TAISHOBI = 0;
+    m.NENGAPPI.clear();
+}
+
+}  // namespace parubo

@@ -1,0 +1,15 @@
+#include "reset.h"
+
+namespace parubo {
+
+void reset_engine(Module1& m) {
+    m.NYURYOKUCHI = 0;
+    m.SHUKUBI.reset();
+    m.SHUKUMEI.reset();
+    m.KEISANHYO.reset();
+    m.MODORI = 0;
+    m.GETSUMATSU = 0;
+    m.NENGAPPI.clear();
+}
+
+}  // namespace parubo
