@@ -53,27 +53,33 @@ void append_control(std::string& out, unsigned char c) {
 
 void append_json_string(std::string& out, std::string_view text) {
     out += '"';
+    // Bytes that go out unchanged are copied a run at a time.
+    std::size_t run_start = 0;
     std::size_t i = 0;
+    auto flush_run = [&] { out.append(text.substr(run_start, i - run_start)); };
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            if (c == '"' || c == '\\') {
-                out += '\\';
-                out += static_cast<char>(c);
-            } else if (c < 0x20) {
-                append_control(out, c);
-            } else {
-                out += static_cast<char>(c);
+        if (c >= 0x80) {
+            if (std::size_t length = utf8_sequence_length(text, i)) {
+                i += length;
+                continue;
             }
-            ++i;
-        } else if (std::size_t length = utf8_sequence_length(text, i)) {
-            out.append(text.substr(i, length));
-            i += length;
-        } else {
+            flush_run();
             out += kReplacement;
+        } else if (c == '"' || c == '\\') {
+            flush_run();
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            flush_run();
+            append_control(out, c);
+        } else {
             ++i;
+            continue;
         }
+        run_start = ++i;
     }
+    flush_run();
     out += '"';
 }
 

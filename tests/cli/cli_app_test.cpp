@@ -226,13 +226,29 @@ TEST(CliStdin, UsedAfterDoubleDashWithNoDates) {
     EXPECT_EQ(r.out, kBlock20191102);
 }
 
-// Odd bytes typed as a date still give one valid JSON line.
+// Odd bytes typed as a date still give one valid JSON line: escapes for
+// quotes, backslashes and control characters, U+FFFD for each byte that is
+// not part of a well-formed UTF-8 sequence.
 TEST(CliJsonOutput, InputIsEscaped) {
-    const std::string typed = std::string("a\"b\\c\td\x01") + "\xff" + "\xe6\x97" + "２\x7f";
-    auto r = run({"--json", "--", typed});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "{\"input\": \"a\\\"b\\\\c\\td\\u0001\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD２\x7f\", "
-                     "\"error\": \"月日不正！\"}\n");
+    const std::string kBad = "\xEF\xBF\xBD";
+    struct Case {
+        const char* name;
+        std::string typed;
+        std::string escaped;
+    };
+    const Case cases[] = {
+        {"quote, backslash, controls", "a\"b\\c\td\x01\n\x7f", "a\\\"b\\\\c\\td\\u0001\\n\x7f"},
+        {"stray and cut-off bytes", std::string("\xff") + "\xe6\x97" + "２", kBad + kBad + kBad + "２"},
+        {"surrogate", "1\xed\xa0\x80", "1" + kBad + kBad + kBad},
+        {"overlong slash", "2\xc0\xaf", "2" + kBad + kBad},
+        {"above U+10FFFF", "3\xf4\x90\x80\x80", "3" + kBad + kBad + kBad + kBad},
+        {"four-byte character kept", "4\xf0\x9f\x98\x80", "4\xf0\x9f\x98\x80"},
+    };
+    for (const auto& c : cases) {
+        auto r = run({"--json", "--", c.typed});
+        EXPECT_EQ(r.status, 1) << c.name;
+        EXPECT_EQ(r.out, "{\"input\": \"" + c.escaped + "\", \"error\": \"月日不正！\"}\n") << c.name;
+    }
 }
 
 class CliSettingsFile : public ::testing::Test {
