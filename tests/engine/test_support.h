@@ -1,0 +1,98 @@
+#pragma once
+// Small helpers shared by the engine tests: date literals, a Module1 with given
+// settings, one resolution, and a temporary folder for SE.DAT.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <random>
+#include <string>
+
+#include "calendar_date.h"
+#include "holiday_calendar.h"
+#include "module1.h"
+#include "resolution.h"
+
+namespace parubo::testing {
+
+inline Date ymd(int y, unsigned m, unsigned d) {
+    return Date{std::chrono::year{y}, std::chrono::month{m}, std::chrono::day{d}};
+}
+
+// "yyyy/mm/dd", built here rather than by the engine so that tests do not
+// check the engine against itself.
+inline std::string slashed(Date d) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04d/%02u/%02u", static_cast<int>(d.year()),
+                  static_cast<unsigned>(d.month()), static_cast<unsigned>(d.day()));
+    return buf;
+}
+
+// A date as text for readable failure messages; "none" when absent.
+inline std::string text_of(const std::optional<Date>& d) { return d ? slashed(*d) : "none"; }
+
+inline constexpr const char* kFullWidthSpace = "\u3000";
+
+// A Module1 as a settings load would leave it: the four day classes (each
+// its bit value when excluded, 0 when not) and the year display.
+inline Module1 module_with(int doyou, int nichiyou, int shukujitsu, int shogatsu,
+                           int nenhyoji = kWesternYears) {
+    Module1 m;
+    m.DOYOU = doyou;
+    m.NICHIYOU = nichiyou;
+    m.SHUKUJITSU = shukujitsu;
+    m.SHOGATSU = shogatsu;
+    m.NENHYOJI = nenhyoji;
+    m.HYOJIFMT = nenhyoji == kEraYears ? DisplayPattern::Era : DisplayPattern::Kanji;
+    return m;
+}
+
+// Every day class excluded, the default settings.
+inline Module1 default_module(int nenhyoji = kWesternYears) {
+    return module_with(kSaturdayBit, kSundayBit, kHolidayBit, kNewYearBit, nenhyoji);
+}
+
+// Makes `d` the current date and resolves it, in the order every caller uses.
+inline ResultLabels resolve(Module1& m, Date d) {
+    m.NENGAPPI = slashed(d);
+    m.TAISHONEN = static_cast<int>(d.year());
+    HATABI(m);
+    return KEISAN(m);
+}
+
+// A fresh, empty folder under the system's temporary folder, removed again
+// when the test ends.
+class TempFolder {
+public:
+    TempFolder() {
+        std::random_device rd;
+        const auto base = std::filesystem::temp_directory_path();
+        for (;;) {
+            path_ = base / ("parubo-test-" + std::to_string(rd()) + std::to_string(rd()));
+            if (std::filesystem::create_directory(path_)) break;
+        }
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace parubo::testing
+
+namespace parubo {
+// Lets failure messages show the label texts rather than raw bytes.
+inline void PrintTo(const ResultLabels& r, std::ostream* os) {
+    *os << "{label3 \"" << r.label3 << "\", label4 \"" << r.label4 << "\", reasons";
+    for (const auto& line : r.reasons) *os << " \"" << line << "\"";
+    *os << "}";
+}
+}  // namespace parubo
