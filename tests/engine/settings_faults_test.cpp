@@ -1,0 +1,420 @@
+// SE.DAT under faults: a folder that takes no file, a folder where the file
+// should be, huge, garbled and hand-edited files, and a save cut short by a
+// killed process. In each case the load and the save return (quickly), the
+// program goes on with sensible values, at most one error comes back to be
+// shown, and the last record the user saved is never lost.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "settings_store.h"
+#include "test_support.h"
+
+namespace parubo {
+namespace {
+
+namespace fs = std::filesystem;
+using parubo::testing::TempFolder;
+using Status = LoadResult::Status;
+
+std::string read_bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_bytes(const fs::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Everything in the folder but SE.DAT: a save must not leave temporary files.
+std::vector<std::string> other_entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename() != kSettingsFileName) names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
+
+struct Settings {
+    int doyou, nichiyou, shukujitsu, shogatsu, nenhyoji;
+};
+
+Module1 module_holding(Settings s) {
+    Module1 m;
+    m.DOYOU = s.doyou;
+    m.NICHIYOU = s.nichiyou;
+    m.SHUKUJITSU = s.shukujitsu;
+    m.SHOGATSU = s.shogatsu;
+    m.NENHYOJI = s.nenhyoji;
+    return m;
+}
+
+void expect_settings(const Module1& m, Settings s) {
+    EXPECT_EQ(value_of(m.DOYOU), s.doyou);
+    EXPECT_EQ(value_of(m.NICHIYOU), s.nichiyou);
+    EXPECT_EQ(value_of(m.SHUKUJITSU), s.shukujitsu);
+    EXPECT_EQ(value_of(m.SHOGATSU), s.shogatsu);
+    EXPECT_EQ(value_of(m.NENHYOJI), s.nenhyoji);
+}
+
+constexpr Settings kDefaults{1, 2, 4, 8, 1};
+constexpr Settings kUserChoice{0, 2, 0, 8, 2};
+constexpr std::string_view kUserRecord = "0,2,0,8,2,,,\r\n";
+
+// Makes a folder refuse new files for as long as it lives. Permission bits
+// do not stop root, so as root the folder (and, when asked, the file) is
+// made immutable instead, which binds root too.
+class WriteProtection {
+public:
+    explicit WriteProtection(fs::path path) : path_(std::move(path)) {
+        fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                   fs::perms::others_read,
+                        fs::perm_options::replace);
+        if (fs::is_directory(path_) && !takes_new_file()) return;
+        if (!fs::is_directory(path_) && ::access(path_.c_str(), W_OK) != 0) return;
+        immutable_ = set_immutable(true);
+    }
+    ~WriteProtection() {
+        if (immutable_) set_immutable(false);
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::replace);
+    }
+    WriteProtection(const WriteProtection&) = delete;
+    WriteProtection& operator=(const WriteProtection&) = delete;
+
+    // False when neither trick worked (root on a file system without the
+    // immutable flag): the test then has nothing to test.
+    bool effective() const {
+        if (fs::is_directory(path_)) return !takes_new_file();
+        const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND);
+        if (fd >= 0) ::close(fd);
+        return fd < 0;
+    }
+
+private:
+    bool takes_new_file() const {
+        const fs::path probe = path_ / "write-probe";
+        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (fd < 0) return false;
+        ::close(fd);
+        ::unlink(probe.c_str());
+        return true;
+    }
+
+    bool set_immutable(bool on) {
+        const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+        if (fd < 0) return false;
+        int flags = 0;
+        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (ok) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return ok;
+    }
+
+    fs::path path_;
+    bool immutable_ = false;
+};
+
+#define SKIP_UNLESS_EFFECTIVE(protection)                                                       \
+    if (!(protection).effective())                                                              \
+    GTEST_SKIP() << "cannot make " #protection " read-only here: running as root on a file "    \
+                    "system without the immutable flag"
+
+// --- A folder that takes no new file -------------------------------------
+
+TEST(SettingsFaultsTest, ReadOnlyFolderWithoutFileGoesOnWithDefaultsAndOneError) {
+    TempFolder folder;
+    WriteProtection protection(folder.path());
+    SKIP_UNLESS_EFFECTIVE(protection);
+
+    Module1 m;
+    const LoadResult first = YOMIKOMI(m, folder.path());
+    ASSERT_EQ(first.status, Status::CannotCreate);
+    ASSERT_TRUE(first.error.has_value());
+    EXPECT_EQ(first.error->path, folder.path() / kSettingsFileName);
+    EXPECT_FALSE(first.error->reason.empty());
+    expect_settings(m, kDefaults);
+    EXPECT_EQ(m.HYOJIFMT, DisplayPattern::Kanji);
+
+    // Every later activation tries again and stops again: no endless retry.
+    const LoadResult again = YOMIKOMI(m, folder.path());
+    EXPECT_EQ(again.status, Status::CannotCreate);
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+TEST(SettingsFaultsTest, ReadOnlyFolderStillLoadsAndSavesTheUsersFile) {
+    TempFolder folder;
+    write_bytes(folder.path() / kSettingsFileName, kUserRecord);
+    WriteProtection protection(folder.path());
+    SKIP_UNLESS_EFFECTIVE(protection);
+
+    Module1 m;
+    ASSERT_EQ(YOMIKOMI(m, folder.path()).status, Status::Loaded);
+    expect_settings(m, kUserChoice);
+
+    // The file itself is writable, so the save goes through in place.
+    m.DOYOU = 1;
+    EXPECT_FALSE(KAKIKOMI(m, folder.path()).has_value());
+    EXPECT_EQ(read_bytes(folder.path() / kSettingsFileName), "1,2,0,8,2,,,\r\n");
+    EXPECT_TRUE(other_entries(folder.path()).empty());
+}
+
+TEST(SettingsFaultsTest, ReadOnlyFolderAndFileKeepTheOldRecordAndReportTheSave) {
+    TempFolder folder;
+    const fs::path file = folder.path() / kSettingsFileName;
+    write_bytes(file, kUserRecord);
+    WriteProtection file_protection(file);
+    WriteProtection folder_protection(folder.path());
+    SKIP_UNLESS_EFFECTIVE(file_protection);
+    SKIP_UNLESS_EFFECTIVE(folder_protection);
+
+    Module1 m = module_holding(kDefaults);
+    const auto error = KAKIKOMI(m, folder.path());
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->path, file);
+    EXPECT_EQ(read_bytes(file), kUserRecord);
+
+    Module1 reloaded;
+    ASSERT_EQ(YOMIKOMI(reloaded, folder.path()).status, Status::Loaded);
+    expect_settings(reloaded, kUserChoice);
+}
+
+// --- SE.DAT is a folder ---------------------------------------------------
+
+TEST(SettingsFaultsTest, FolderNamedLikeTheFileFailsTheLoadSilentlyAndTheSaveWithAReason) {
+    TempFolder folder;
+    const fs::path in_the_way = folder.path() / kSettingsFileName;
+    fs::create_directory(in_the_way);
+    write_bytes(in_the_way / "keep.txt", "someone's data");
+
+    Module1 m = module_holding(kUserChoice);
+    m.HYOJIFMT = DisplayPattern::Era;
+    const LoadResult load = YOMIKOMI(m, folder.path());
+    EXPECT_EQ(load.status, Status::Failed);
+    EXPECT_FALSE(load.error.has_value());
+    expect_settings(m, kUserChoice);  // nothing assigned by a failed open
+    EXPECT_EQ(m.HYOJIFMT, DisplayPattern::Era);
+
+    const auto save = KAKIKOMI(m, folder.path());
+    ASSERT_TRUE(save.has_value());
+    EXPECT_EQ(save->path, in_the_way);
+    EXPECT_FALSE(save->reason.empty());
+    EXPECT_EQ(read_bytes(in_the_way / "keep.txt"), "someone's data");
+    EXPECT_TRUE(other_entries(folder.path()).empty());
+}
+
+// --- A huge file with no line break --------------------------------------
+
+constexpr std::uintmax_t kHugeSize = 100ull * 1024 * 1024;
+
+// A sparse file: the record's start, then zero bytes up to 100 MB. Written in
+// an instant, read back as 100 MB of content with no CR or LF anywhere.
+fs::path huge_file(const TempFolder& folder, std::string_view start) {
+    const fs::path path = folder.path() / kSettingsFileName;
+    write_bytes(path, start);
+    fs::resize_file(path, kHugeSize);
+    return path;
+}
+
+template <typename F>
+std::chrono::milliseconds time_of(F&& f) {
+    const auto begin = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
+}
+
+TEST(SettingsFaultsTest, HugeFileWithoutLineBreakLoadsOnlyItsStartAndSavesSmall) {
+    TempFolder folder;
+    const fs::path path = huge_file(folder, "0,2,0,8,2,,5,");
+    Module1 m;
+    LoadResult load;
+    // Reading 100 MB would take far longer than this even from the cache.
+    EXPECT_LT(time_of([&] { load = YOMIKOMI(m, folder.path()); }).count(), 500);
+    ASSERT_EQ(load.status, Status::Loaded);
+    expect_settings(m, kUserChoice);
+    EXPECT_EQ(m.YOBI1, SpareValue{SpareNumber{"5"}});
+    const auto* rest = std::get_if<std::string>(&m.YOBI2);
+    ASSERT_NE(rest, nullptr);
+    EXPECT_LE(rest->size(), 64u * 1024u);
+
+    ASSERT_FALSE(KAKIKOMI(m, folder.path()).has_value());
+    EXPECT_LE(fs::file_size(path), 64u * 1024u + 64u);
+    Module1 reloaded;
+    ASSERT_EQ(YOMIKOMI(reloaded, folder.path()).status, Status::Loaded);
+    expect_settings(reloaded, kUserChoice);
+    EXPECT_EQ(reloaded.YOBI1, m.YOBI1);
+    EXPECT_EQ(reloaded.YOBI2, m.YOBI2);
+}
+
+TEST(SettingsFaultsTest, HugeFileOfOneFieldFailsQuicklyAndStaysUntouched) {
+    TempFolder folder;
+    const fs::path path = huge_file(folder, "");
+    Module1 m = module_holding(kUserChoice);
+    LoadResult load;
+    EXPECT_LT(time_of([&] { load = YOMIKOMI(m, folder.path()); }).count(), 500);
+    EXPECT_EQ(load.status, Status::Failed);
+    EXPECT_EQ(fs::file_size(path), kHugeSize);  // a failed load rewrites nothing
+}
+
+// --- Garbled and hand-edited files ----------------------------------------
+
+struct FileCase {
+    const char* name;
+    std::string bytes;
+    Status status;
+    Settings settings;  // after the load, starting from kUserChoice in memory
+};
+
+void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
+
+class SettingsFileContentTest : public ::testing::TestWithParam<FileCase> {};
+
+// Loads the file, then saves and reloads: the second load must give back
+// exactly what the first one kept, and a failed load must leave the file
+// as it was.
+TEST_P(SettingsFileContentTest, LoadsAsExpectedAndRoundTrips) {
+    const FileCase& c = GetParam();
+    TempFolder folder;
+    const fs::path path = folder.path() / kSettingsFileName;
+    write_bytes(path, c.bytes);
+
+    Module1 m = module_holding(kUserChoice);
+    const LoadResult load = YOMIKOMI(m, folder.path());
+    ASSERT_EQ(load.status, c.status);
+    EXPECT_FALSE(load.error.has_value());
+    expect_settings(m, c.settings);
+    if (c.status != Status::Loaded) {
+        EXPECT_EQ(read_bytes(path), c.bytes);
+        return;
+    }
+
+    ASSERT_FALSE(KAKIKOMI(m, folder.path()).has_value());
+    Module1 reloaded;
+    ASSERT_EQ(YOMIKOMI(reloaded, folder.path()).status, Status::Loaded);
+    expect_settings(reloaded, c.settings);
+    EXPECT_EQ(reloaded.YOBI1, m.YOBI1);
+    EXPECT_EQ(reloaded.YOBI2, m.YOBI2);
+    EXPECT_EQ(settings_record(reloaded), settings_record(m));
+}
+
+std::string garbage(unsigned seed, std::size_t size) {
+    std::mt19937 random(seed);
+    std::string bytes(size, '\0');
+    for (char& c : bytes) c = static_cast<char>(random() & 0xFF);
+    return bytes;
+}
+
+std::string garbage_without(unsigned seed, std::size_t size, std::string_view excluded) {
+    std::string bytes = garbage(seed, size);
+    for (char& c : bytes) {
+        if (excluded.find(c) != std::string_view::npos) c = 'x';
+    }
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SettingsFileContentTest,
+    ::testing::Values(
+        // Byte-order mark, as an editor saving "UTF-8 with BOM" leaves it.
+        FileCase{"utf8_bom", "\xEF\xBB\xBF" "0,2,0,8,2,,,\r\n", Status::Loaded, kUserChoice},
+        FileCase{"utf8_bom_only", "\xEF\xBB\xBF", Status::Failed, kUserChoice},
+        // Old Mac line ends: the record still ends at the CR.
+        FileCase{"cr_without_lf", "1,2,4,8,1,,,\r0,0,0,0,2,,,\r", Status::Loaded, kDefaults},
+        FileCase{"lf_only", "1,2,4,8,1,,,\n", Status::Loaded, kDefaults},
+        // A quote left open runs to the end of the line.
+        FileCase{"open_quote_in_last_field", "1,2,4,8,1,,,\"abc,def\r\n", Status::Loaded, kDefaults},
+        FileCase{"open_quote_swallows_last_field", "1,2,4,8,1,,\"abc,def\r\n", Status::Failed,
+                 {1, 2, 4, 8, 1}},
+        FileCase{"open_quote_in_first_field", "\"1,2,4,8,1,,,\r\n", Status::Failed, {1, 2, 0, 8, 2}},
+        FileCase{"quote_inside_a_number", "1,7\"3,4,8,1,,,\r\n", Status::Loaded, {1, 2, 4, 8, 1}},
+        // A 16-bit setting cannot hold these: the field's default instead.
+        FileCase{"beyond_16_bits", "32768,-32769,70000,99999999999999999999999,1,,,\r\n", Status::Loaded,
+                 kDefaults},
+        FileCase{"16_bit_limits_kept", "32767,-32768,0,8,1,,,\r\n", Status::Loaded, {32767, -32768, 0, 8, 1}},
+        FileCase{"hundreds_of_digits", std::string(400, '9') + ",2,4,8,1,,,\r\n", Status::Loaded, kDefaults},
+        // Fractions are rounded half to even; texts give the default.
+        FileCase{"fractions", "0.4,2.5,3.5,7.6,1.0,,,\r\n", Status::Loaded, {0, 2, 4, 8, 1}},
+        FileCase{"texts", "yes,\"2\",abc,8x,西暦,,,\r\n", Status::Loaded, {1, 2, 4, 8, 1}},
+        FileCase{"blanks_and_signs", " 0 ,+2,\t4\t,-0,1,,,\r\n", Status::Loaded, {0, 2, 4, 0, 1}},
+        FileCase{"empty_fields", ",,,,,,,\r\n", Status::Loaded, {0, 0, 0, 0, 0}},
+        // Binary content: NUL bytes, control bytes, high bytes.
+        FileCase{"nul_bytes", std::string("0,2,0,8,2,,\0\0,\0x", 16), Status::Loaded, kUserChoice},
+        FileCase{"garbage_of_one_field", garbage_without(7, 4096, ",\r\n"), Status::Failed, {1, 2, 0, 8, 2}},
+        FileCase{"garbage_after_record", "0,2,0,8,2,,5,9" + garbage(11, 4096), Status::Loaded, kUserChoice}),
+    [](const ::testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
+
+// Garbage of many seeds: whatever the bytes, load, save and reload agree.
+TEST(SettingsFaultsTest, RandomBytesNeverBreakTheRoundTrip) {
+    for (unsigned seed = 0; seed < 200; ++seed) {
+        SCOPED_TRACE(seed);
+        TempFolder folder;
+        std::string bytes = garbage(seed, 1 + seed * 7 % 300);
+        // Every third file gets commas enough for eight fields.
+        if (seed % 3 == 0) bytes = "1,2,4,8,1,,," + bytes;
+        write_bytes(folder.path() / kSettingsFileName, bytes);
+        Module1 m;
+        if (YOMIKOMI(m, folder.path()).status != Status::Loaded) continue;
+        ASSERT_FALSE(KAKIKOMI(m, folder.path()).has_value());
+        Module1 reloaded;
+        ASSERT_EQ(YOMIKOMI(reloaded, folder.path()).status, Status::Loaded);
+        EXPECT_EQ(settings_record(reloaded), settings_record(m));
+    }
+}
+
+// --- A save cut short -----------------------------------------------------
+
+// A child process saves two records in turn as fast as it can and is killed
+// at a random moment. Whatever the moment, SE.DAT holds one whole record.
+TEST(SettingsFaultsTest, SaveKilledAtAnyMomentLeavesTheOldOrTheNewRecord) {
+    TempFolder folder;
+    const fs::path path = folder.path() / kSettingsFileName;
+    const Module1 first = module_holding(kDefaults);
+    Module1 second = module_holding(kUserChoice);
+    second.YOBI1 = std::string(3000, 'x');  // a record long enough to be cut
+    const std::string first_record = settings_record(first);
+    const std::string second_record = settings_record(second);
+    ASSERT_FALSE(KAKIKOMI(first, folder.path()).has_value());
+
+    std::mt19937 random(20190501);
+    std::uniform_int_distribution<int> pause_us(0, 20000);
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (unsigned i = 0;; ++i) KAKIKOMI(i % 2 == 0 ? second : first, folder.path());
+        }
+        ::usleep(static_cast<useconds_t>(pause_us(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        const std::string content = read_bytes(path);
+        ASSERT_TRUE(content == first_record || content == second_record)
+            << "SE.DAT holds " << content.size() << " bytes that are neither record";
+        Module1 loaded;
+        ASSERT_EQ(YOMIKOMI(loaded, folder.path()).status, Status::Loaded);
+    }
+}
+
+}  // namespace
+}  // namespace parubo
