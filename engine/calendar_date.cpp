@@ -64,16 +64,18 @@ std::optional<Date> make_date(int y, int m, int d) {
     return Date{year{y}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}};
 }
 
-std::string canonical_text(Date d) {
-    std::string out;
-    out.reserve(10);
-    append_number(out, year_of(d), 4);
-    out += '/';
-    append_number(out, month_of(d), 2);
-    out += '/';
-    append_number(out, day_of(d), 2);
+std::string canonical_text(int y, int m, int d) {
+    // Filled digit by digit: this runs for every holiday slot and result line.
+    std::string out(10, '/');
+    for (int i = 3; i >= 0; --i, y /= 10) out[i] = static_cast<char>('0' + y % 10);
+    out[5] = static_cast<char>('0' + m / 10);
+    out[6] = static_cast<char>('0' + m % 10);
+    out[8] = static_cast<char>('0' + d / 10);
+    out[9] = static_cast<char>('0' + d % 10);
     return out;
 }
+
+std::string canonical_text(Date d) { return canonical_text(year_of(d), month_of(d), day_of(d)); }
 
 std::optional<Date> parse_canonical(std::string_view text) {
     if (text.size() != 10 || text[4] != '/' || text[7] != '/') return std::nullopt;
@@ -106,7 +108,9 @@ bool is_month_end(Date d) { return d == last_of_month(d); }
 
 int weekday_number(Date d) { return static_cast<int>(weekday{sys_days{d}}.c_encoding()) + 1; }
 
-std::string_view weekday_name(Date d) { return kWeekdayNames[weekday{sys_days{d}}.c_encoding()]; }
+std::string_view weekday_name(Date d) { return weekday_name(weekday{sys_days{d}}); }
+
+std::string_view weekday_name(std::chrono::weekday w) { return kWeekdayNames[w.c_encoding()]; }
 
 std::string format_date(Date d, DisplayPattern pattern) {
     std::string out;

@@ -25,6 +25,8 @@ std::optional<Date> make_date(int year, int month, int day);
 
 // The canonical text "yyyy/mm/dd", and back (nullopt for anything else).
 std::string canonical_text(Date d);
+// The same text from fields; year 0..9999, month and day 1..99.
+std::string canonical_text(int year, int month, int day);
 std::optional<Date> parse_canonical(std::string_view text);
 
 Date add_days(Date d, int days);
@@ -39,6 +41,7 @@ bool is_month_end(Date d);
 int weekday_number(Date d);
 // "日曜日" ... "土曜日".
 std::string_view weekday_name(Date d);
+std::string_view weekday_name(std::chrono::weekday w);
 
 // The date display patterns that HYOJIFMT can hold.
 enum class DisplayPattern {

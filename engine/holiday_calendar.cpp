@@ -6,19 +6,6 @@ namespace parubo {
 
 namespace {
 
-// "yyyy/mm/dd" for the year `year` (four digits, zero-padded) and a month/day.
-std::string holiday_text(int year, int month, int day) {
-    std::string out(10, '0');
-    for (int i = 3, y = year; i >= 0; --i, y /= 10) out[i] = static_cast<char>('0' + y % 10);
-    out[4] = '/';
-    out[5] = static_cast<char>('0' + month / 10);
-    out[6] = static_cast<char>('0' + month % 10);
-    out[7] = '/';
-    out[8] = static_cast<char>('0' + day / 10);
-    out[9] = static_cast<char>('0' + day % 10);
-    return out;
-}
-
 // Weekday (1 = Sunday) of the first day of a month.
 int weekday_of_first(int year, int month) {
     using namespace std::chrono;
@@ -55,8 +42,14 @@ void HATABI(Module1& m) {
     HolidayDates& dates = m.SHUKUBI.emplace();
     HolidayNames& names = m.SHUKUMEI.emplace();
 
+    // Every date but slot 16 shares the year; only month and day are filled in.
+    const std::string january_first = canonical_text(y, 1, 1);
     auto put = [&](int slot, int month, int day, std::string_view name) {
-        dates[slot] = holiday_text(y, month, day);
+        std::string& text = dates[slot].emplace(january_first);
+        text[5] = static_cast<char>('0' + month / 10);
+        text[6] = static_cast<char>('0' + month % 10);
+        text[8] = static_cast<char>('0' + day / 10);
+        text[9] = static_cast<char>('0' + day % 10);
         names[slot] = name;
     };
     put(1, 1, y >= 2000 ? monday_from(weekday_of_first(y, 1), 8) : 15, "成人の日");
@@ -74,7 +67,7 @@ void HATABI(Module1& m) {
     put(13, 11, 3, "文化の日");
     put(14, 11, 23, "勤労感謝の日");
     put(15, 2, 23, "天皇誕生日");
-    dates[16] = holiday_text(y + 1, 1, 1);
+    dates[16] = canonical_text(y + 1, 1, 1);
     names[16] = "元旦";
     if (y >= 2016) put(17, 8, 11, "山の日");
 }

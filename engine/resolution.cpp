@@ -25,36 +25,72 @@ constexpr std::string_view kNewYearText = "正月休日";
 constexpr int kFirstHolidaySlot = 1;
 constexpr int kLastHolidaySlot = 17;
 
+using std::chrono::sys_days;
+
+// One examined day: its classes, before the reason text is written.
 struct ExaminedDay {
-    DayRecord record;
+    sys_days day{};
+    std::chrono::weekday weekday{};
+    Date date{};
+    int saturday = 0, sunday = 0, new_year = 0, holiday = 0, substitute = 0, total = 0;
+    std::string_view holiday_name;
     std::string_view substitute_for;  // name of the Sunday holiday it stands in for
 };
 
-void classify(const Module1& m, const std::array<std::optional<Date>, kHolidaySlots>& holidays,
-              ExaminedDay& day) {
-    DayRecord& r = day.record;
-    const int weekday = weekday_number(r.date);
-    if (value_of(m.DOYOU) == kSaturdayBit && weekday == 7) r.saturday = kSaturdayWeight;
-    if (value_of(m.NICHIYOU) == kSundayBit && weekday == 1) r.sunday = kSundayWeight;
-    if (value_of(m.SHOGATSU) == kNewYearBit && static_cast<unsigned>(r.date.month()) == 1 &&
-        static_cast<unsigned>(r.date.day()) <= 3) {
+// A holiday slot whose date falls among the examined days.
+struct NearbyHoliday {
+    sys_days day;
+    std::string_view name;
+};
+
+struct NearbyHolidays {
+    std::array<NearbyHoliday, kLastHolidaySlot> items{};
+    int count = 0;
+};
+
+// The table's holidays among the examined days, in slot order, so that a later
+// slot still overwrites the name of an earlier one on the same day.
+NearbyHolidays holidays_between(const Module1& m, sys_days first, sys_days last) {
+    NearbyHolidays nearby;
+    if (!m.SHUKUBI || !m.SHUKUMEI) return nearby;
+    // Canonical texts sort as their dates do, so most slots are passed over
+    // by comparing texts, without reading them as dates.
+    const std::string first_text = canonical_text(Date{first});
+    const std::string last_text = canonical_text(Date{last});
+    for (int slot = kFirstHolidaySlot; slot <= kLastHolidaySlot; ++slot) {
+        const auto& text = (*m.SHUKUBI)[slot];
+        if (!text || *text < first_text || *text > last_text) continue;  // an empty slot matches no day
+        const auto date = parse_canonical(*text);
+        if (!date) continue;
+        const sys_days day{*date};
+        if (day < first || day > last) continue;
+        nearby.items[nearby.count++] = {day, (*m.SHUKUMEI)[slot].value_or(std::string_view{})};
+    }
+    return nearby;
+}
+
+void classify(const Module1& m, const NearbyHolidays& holidays, ExaminedDay& r) {
+    r.date = Date{r.day};
+    r.weekday = std::chrono::weekday{r.day};
+    if (value_of(m.DOYOU) == kSaturdayBit && r.weekday == std::chrono::Saturday) r.saturday = kSaturdayWeight;
+    if (value_of(m.NICHIYOU) == kSundayBit && r.weekday == std::chrono::Sunday) r.sunday = kSundayWeight;
+    if (value_of(m.SHOGATSU) == kNewYearBit && r.date.month() == std::chrono::January &&
+        r.date.day() <= std::chrono::day{3}) {
         r.new_year = kNewYearWeight;
         r.holiday_name = kNewYearText;
     }
-    if (value_of(m.SHUKUJITSU) == kHolidayBit && m.SHUKUMEI) {
-        // Every slot is tried; a later match overwrites an earlier name.
-        for (int slot = kFirstHolidaySlot; slot <= kLastHolidaySlot; ++slot) {
-            if (holidays[slot] && *holidays[slot] == r.date) {
+    if (value_of(m.SHUKUJITSU) == kHolidayBit) {
+        for (int i = 0; i < holidays.count; ++i) {
+            if (holidays.items[i].day == r.day) {
                 r.holiday = kHolidayWeight;
-                r.holiday_name = (*m.SHUKUMEI)[slot].value_or(std::string_view{});
+                r.holiday_name = holidays.items[i].name;
             }
         }
     }
     r.total = r.saturday + r.sunday + r.new_year + r.holiday;
 }
 
-std::string reason_text(const ExaminedDay& day) {
-    const DayRecord& r = day.record;
+std::string reason_text(const ExaminedDay& r) {
     if (r.new_year != 0) return std::string(kNewYearText);
     switch (r.total) {
         case kSaturdayWeight: return "土曜日";
@@ -62,9 +98,24 @@ std::string reason_text(const ExaminedDay& day) {
         case kHolidayWeight: return std::string(r.holiday_name);
         case kSaturdayWeight + kHolidayWeight: return "土曜日／" + std::string(r.holiday_name);
         case kSundayHolidayTotal: return "日曜日／" + std::string(r.holiday_name);
-        case kSubstituteWeight: return "日曜日＋" + std::string(day.substitute_for) + "の振替休日";
+        case kSubstituteWeight: return "日曜日＋" + std::string(r.substitute_for) + "の振替休日";
         default: return {};
     }
+}
+
+DayRecord work_record(const ExaminedDay& r) {
+    DayRecord record;
+    record.date = r.date;
+    record.weekday = weekday_name(r.weekday);
+    record.saturday = r.saturday;
+    record.sunday = r.sunday;
+    record.new_year = r.new_year;
+    record.holiday = r.holiday;
+    record.holiday_name = r.holiday_name;
+    record.substitute = r.substitute;
+    record.total = r.total;
+    if (r.total != 0) record.reason = reason_text(r);
+    return record;
 }
 
 }  // namespace
@@ -85,41 +136,31 @@ ResultLabels KEISAN(Module1& m) {
     const auto start = parse_canonical(m.NENGAPPI);
     if (!start) return labels;  // callers never resolve without a current date
 
-    std::array<std::optional<Date>, kHolidaySlots> holidays{};
-    if (m.SHUKUBI) {
-        for (int slot = kFirstHolidaySlot; slot <= kLastHolidaySlot; ++slot) {
-            if (const auto& text = (*m.SHUKUBI)[slot]) holidays[slot] = parse_canonical(*text);
-        }
-    }
-
     // Days and classes, from two weeks before the current date.
+    const sys_days first = sys_days{*start} - std::chrono::days{kLookBackDays};
+    const NearbyHolidays holidays = holidays_between(m, first, first + std::chrono::days{kExaminedDays - 1});
     std::array<ExaminedDay, kExaminedDays> days{};
     for (int k = 0; k < kExaminedDays; ++k) {
-        days[k].record.date = add_days(*start, k - kLookBackDays);
-        days[k].record.weekday = weekday_name(days[k].record.date);
+        days[k].day = first + std::chrono::days{k};
         classify(m, holidays, days[k]);
     }
 
     // Substitute holidays: each Sunday holiday, in order, takes the first
     // business day from itself on.
     for (int i = 0; i < kExaminedDays; ++i) {
-        if (days[i].record.total != kSundayHolidayTotal) continue;
+        if (days[i].total != kSundayHolidayTotal) continue;
         for (int j = i; j < kExaminedDays; ++j) {
-            if (days[j].record.total == 0) {
-                days[j].record.substitute = kSubstituteWeight;
-                days[j].record.total = kSubstituteWeight;
-                days[j].substitute_for = days[i].record.holiday_name;
+            if (days[j].total == 0) {
+                days[j].substitute = kSubstituteWeight;
+                days[j].total = kSubstituteWeight;
+                days[j].substitute_for = days[i].holiday_name;
                 break;
             }
         }
     }
 
     WorkTable& table = m.KEISANHYO.emplace();
-    for (int k = 0; k < kWorkDays; ++k) {
-        ExaminedDay& day = days[kLookBackDays + k];
-        day.record.reason = reason_text(day);
-        table[k] = std::move(day.record);
-    }
+    for (int k = 0; k < kWorkDays; ++k) table[k] = work_record(days[kLookBackDays + k]);
 
     const auto business_day =
         std::find_if(table.begin(), table.end(), [](const DayRecord& r) { return r.total == 0; });
