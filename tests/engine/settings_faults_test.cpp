@@ -256,12 +256,13 @@ TEST(SettingsFaultsTest, HugeFileWithoutLineBreakLoadsOnlyItsStartAndSavesSmall)
     EXPECT_LE(rest->size(), 64u * 1024u);
 
     ASSERT_FALSE(KAKIKOMI(m, folder.path()).has_value());
-    EXPECT_LE(fs::file_size(path), 64u * 1024u + 64u);
+    EXPECT_LE(fs::file_size(path), 64u * 1024u);
     Module1 reloaded;
     ASSERT_EQ(YOMIKOMI(reloaded, folder.path()).status, Status::Loaded);
     expect_settings(reloaded, kUserChoice);
     EXPECT_EQ(reloaded.YOBI1, m.YOBI1);
-    EXPECT_EQ(reloaded.YOBI2, m.YOBI2);
+    // Compared as a whole: the field is tens of thousands of zero bytes.
+    EXPECT_TRUE(reloaded.YOBI2 == m.YOBI2) << "the long last field changed in a save and reload";
 }
 
 TEST(SettingsFaultsTest, HugeFileOfOneFieldFailsQuicklyAndStaysUntouched) {
@@ -382,16 +383,15 @@ TEST(SettingsFaultsTest, RandomBytesNeverBreakTheRoundTrip) {
 // --- A save cut short -----------------------------------------------------
 
 // A child process saves two records in turn as fast as it can and is killed
-// at a random moment. Whatever the moment, SE.DAT holds one whole record.
-TEST(SettingsFaultsTest, SaveKilledAtAnyMomentLeavesTheOldOrTheNewRecord) {
-    TempFolder folder;
-    const fs::path path = folder.path() / kSettingsFileName;
-    const Module1 first = module_holding(kDefaults);
-    Module1 second = module_holding(kUserChoice);
-    second.YOBI1 = std::string(3000, 'x');  // a record long enough to be cut
-    const std::string first_record = settings_record(first);
-    const std::string second_record = settings_record(second);
-    ASSERT_FALSE(KAKIKOMI(first, folder.path()).has_value());
+// at a random moment, forty times over. Whatever the moment, SE.DAT then
+// loads as one of the two records; `exact` also asks for its bytes to be
+// exactly one record.
+void expect_saves_survive_kills(const fs::path& folder, bool exact) {
+    const fs::path path = folder / kSettingsFileName;
+    const Module1 shorter = module_holding(kDefaults);
+    Module1 longer = module_holding(kUserChoice);
+    longer.YOBI1 = std::string(3000, 'x');  // long enough to be cut by a kill
+    const std::string records[] = {settings_record(shorter), settings_record(longer)};
 
     std::mt19937 random(20190501);
     std::uniform_int_distribution<int> pause_us(0, 20000);
@@ -400,7 +400,7 @@ TEST(SettingsFaultsTest, SaveKilledAtAnyMomentLeavesTheOldOrTheNewRecord) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (unsigned i = 0;; ++i) KAKIKOMI(i % 2 == 0 ? second : first, folder.path());
+            for (unsigned i = 0;; ++i) KAKIKOMI(i % 2 == 0 ? longer : shorter, folder);
         }
         ::usleep(static_cast<useconds_t>(pause_us(random)));
         ::kill(child, SIGKILL);
@@ -409,11 +409,32 @@ TEST(SettingsFaultsTest, SaveKilledAtAnyMomentLeavesTheOldOrTheNewRecord) {
         ASSERT_TRUE(WIFSIGNALED(status));
 
         const std::string content = read_bytes(path);
-        ASSERT_TRUE(content == first_record || content == second_record)
-            << "SE.DAT holds " << content.size() << " bytes that are neither record";
+        if (exact) {
+            ASSERT_TRUE(content == records[0] || content == records[1])
+                << "SE.DAT holds " << content.size() << " bytes that are neither record";
+        }
         Module1 loaded;
-        ASSERT_EQ(YOMIKOMI(loaded, folder.path()).status, Status::Loaded);
+        ASSERT_EQ(YOMIKOMI(loaded, folder).status, Status::Loaded);
+        const std::string reloaded = settings_record(loaded);
+        ASSERT_TRUE(reloaded == records[0] || reloaded == records[1]) << "loaded " << reloaded.substr(0, 40);
     }
+}
+
+TEST(SettingsFaultsTest, SaveKilledAtAnyMomentLeavesTheOldOrTheNewRecord) {
+    TempFolder folder;
+    ASSERT_FALSE(KAKIKOMI(module_holding(kDefaults), folder.path()).has_value());
+    expect_saves_survive_kills(folder.path(), true);
+}
+
+// In a folder that takes no new file the record is rewritten in place; a
+// kill may then leave the old record's tail after the new line, never an
+// empty or half-written first line.
+TEST(SettingsFaultsTest, SaveInPlaceKilledAtAnyMomentStillLoadsOneRecord) {
+    TempFolder folder;
+    ASSERT_FALSE(KAKIKOMI(module_holding(kDefaults), folder.path()).has_value());
+    WriteProtection protection(folder.path());
+    SKIP_UNLESS_EFFECTIVE(protection);
+    expect_saves_survive_kills(folder.path(), false);
 }
 
 }  // namespace
