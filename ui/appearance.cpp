@@ -1,0 +1,61 @@
+#include "appearance.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QWidget>
+
+namespace parubo::ui {
+
+namespace {
+
+QFont make_font(const QString& family, qreal points, bool bold, QFont::StyleHint hint)
+{
+    QFont font(family);
+    font.setStyleHint(hint);
+    font.setPointSizeF(points);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    return font;
+}
+
+}  // namespace
+
+void install_fonts()
+{
+    QFont::insertSubstitution(kFixedPitchFamily, QStringLiteral("IPAGothic"));
+    QFont::insertSubstitution(kProportionalFamily, QStringLiteral("IPAPGothic"));
+    QApplication::setFont(ms_pgothic(9));
+}
+
+QFont ms_gothic(qreal points, bool bold)
+{
+    return make_font(kFixedPitchFamily, points, bold, QFont::TypeWriter);
+}
+
+QFont ms_pgothic(qreal points, bool bold)
+{
+    return make_font(kProportionalFamily, points, bold, QFont::SansSerif);
+}
+
+void set_background(QWidget* widget, const QColor& colour)
+{
+    // Labels and frames fill with the Window role, buttons such as check
+    // boxes with the Button role: set the one the widget uses.
+    QPalette palette = widget->palette();
+    palette.setColor(widget->backgroundRole(), colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void set_transparent(QWidget* widget)
+{
+    widget->setAutoFillBackground(false);
+}
+
+void set_text_colour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+}  // namespace parubo::ui

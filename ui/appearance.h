@@ -1,0 +1,30 @@
+#pragma once
+// Fonts and colours shared by the windows. The code names the Windows fonts
+// "ＭＳ ゴシック" and "ＭＳ Ｐゴシック"; substitutions map them to the IPA
+// fonts where the Windows ones are missing.
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+namespace parubo::ui {
+
+inline const QString kFixedPitchFamily = QStringLiteral("ＭＳ ゴシック");
+inline const QString kProportionalFamily = QStringLiteral("ＭＳ Ｐゴシック");
+
+// Call once after the QApplication exists and before any window is built:
+// registers the substitutions and makes ＭＳ Ｐゴシック 9 pt the default font
+// (menus, message boxes and controls whose font the layout does not give).
+void install_fonts();
+
+QFont ms_gothic(qreal points, bool bold = false);
+QFont ms_pgothic(qreal points, bool bold = false);
+
+// Fills the widget's background with the colour.
+void set_background(QWidget* widget, const QColor& colour);
+// Lets the parent's background show through.
+void set_transparent(QWidget* widget);
+void set_text_colour(QWidget* widget, const QColor& colour);
+
+}  // namespace parubo::ui

@@ -1,0 +1,67 @@
+#pragma once
+// HONGAMEN, the main window: the date entry, the results, the settings on
+// show, the month buttons, ﾘｾｯﾄ and 終了, and the menu. All calculation is
+// done by the engine; this window routes events and shows texts.
+#include <QMainWindow>
+#include <string>
+
+#include "hongamen_layout.h"
+#include "module1.h"
+#include "month_stepping.h"
+#include "resolution.h"
+
+class QKeyEvent;
+
+namespace parubo::ui {
+
+class ProgramWindows;
+
+class HONGAMEN : public QMainWindow {
+    Q_OBJECT
+public:
+    // Creating the window is its load: MODORI and GETSUMATSU go back to 0.
+    explicit HONGAMEN(ProgramWindows& program);
+
+    // Loads the settings, shows them, and by MODORI runs Reset or brings back
+    // the entry box. Runs when the window is activated (see ActivationTracker).
+    void run_activation();
+
+    // ﾘｾｯﾄ: a clean start with no current date.
+    void Command1_Click();
+
+    const HongamenControls& controls() const { return c_; }
+    int SAINYURYOKU() const { return SAINYURYOKU_; }
+
+signals:
+    // Sent right after Reset sounds the alert beep.
+    void alert_beep_sounded();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Key down in Text1; true when the key is used up here.
+    bool entry_box_key_down(QKeyEvent* key);
+    void enter_pressed();
+    void delete_pressed();
+    void label1_clicked();
+    void step(StepDirection direction);
+
+    void show_result_labels(const std::string& label1, const std::string& label2, const ResultLabels& results);
+    void show_settings_on_display();
+    void bring_back_entry_box();
+    void disable_month_buttons();
+
+    void open_explanation_window();
+    void open_version_window();
+    // After a modal window or a message box closes, make sure this window is
+    // the active one again even where no window manager does it.
+    void take_back_activation();
+
+    ProgramWindows& program_;
+    Module1& m_;
+    HongamenControls c_;
+    int SAINYURYOKU_ = 0;
+};
+
+}  // namespace parubo::ui

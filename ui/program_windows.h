@@ -1,0 +1,67 @@
+#pragma once
+// The program's windows and what they share: the Module1 values, the settings
+// folder and the activation tracker. The main window is made on demand, so
+// the settings dialog can bring back a main window the user has closed.
+#include <QObject>
+#include <QPointer>
+#include <filesystem>
+
+#include "activation_tracker.h"
+#include "module1.h"
+#include "settings_store.h"
+
+class QWidget;
+
+namespace parubo::ui {
+
+class HONGAMEN;
+class JOGAI;
+
+class ProgramWindows : public QObject {
+    Q_OBJECT
+public:
+    ProgramWindows(Module1& module, std::filesystem::path settings_folder);
+    ~ProgramWindows() override;
+
+    Module1& module() { return module_; }
+    const std::filesystem::path& settings_folder() const { return settings_folder_; }
+    ActivationTracker& activation() { return activation_; }
+
+    // The main window, or nullptr when it has been closed.
+    HONGAMEN* main_window() const;
+    // The settings dialog, or nullptr when it is not open.
+    JOGAI* settings_dialog() const;
+
+    // Shows the main window, creating (and so loading) it when none is open,
+    // and makes it the active window.
+    HONGAMEN* show_main_window();
+    // Creates and shows the main window when none is open; does not activate.
+    HONGAMEN* ensure_main_window();
+    // Makes an open main window the active one; does nothing when it is closed.
+    void bring_main_window_forward();
+
+    // 設定(&S): opens the settings dialog, or brings the open one to the front.
+    void open_settings_dialog();
+
+    // 終了: every window goes at once; nothing is saved.
+    void end_program();
+
+    // SE.DAT could not be created: told once per run, then the program goes
+    // on with the values in memory.
+    void report_settings_file_unwritable(const FileError& error, QWidget* parent);
+    // SE.DAT could not be written under ＯＫ: told every time.
+    void report_settings_save_failure(const FileError& error, QWidget* parent);
+
+signals:
+    void program_ended();
+
+private:
+    Module1& module_;
+    std::filesystem::path settings_folder_;
+    ActivationTracker activation_;
+    QPointer<HONGAMEN> main_window_;
+    QPointer<JOGAI> settings_dialog_;
+    bool unwritable_file_reported_ = false;
+};
+
+}  // namespace parubo::ui

@@ -1,0 +1,48 @@
+#include "setsumei.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "activation_tracker.h"
+#include "reference_texts.h"
+#include "saijitsu.h"
+#include "twips.h"
+
+namespace parubo::ui {
+
+namespace {
+const QColor kBlueBackground(192, 192, 255);
+const QColor kYellowPanel(255, 255, 192);
+}  // namespace
+
+SETSUMEI::SETSUMEI(ActivationTracker& activation, QWidget* opener)
+    : ReferenceWindow(opener, QStringLiteral("説明"), twips_size(5520, 7560), kBlueBackground),
+      activation_(activation)
+{
+    setObjectName(QStringLiteral("SETSUMEI"));
+    Label1 = add_text_panel("Label1", twips_rect(255, 120, 5160, 6855), kYellowPanel);
+    // Label2 widens the yellow panel to the left, so the text has a margin.
+    add_text_panel("Label2", twips_rect(120, 120, 135, 6855), kYellowPanel);
+
+    auto* holiday_button = new QPushButton(QStringLiteral("祝祭日確認"), this);
+    holiday_button->setObjectName(QStringLiteral("Command2"));
+    holiday_button->setGeometry(twips_rect(240, 7080, 1335, 375));
+    connect(holiday_button, &QPushButton::clicked, this, &SETSUMEI::open_holiday_list);
+
+    QPushButton* close_button = add_close_button("Command1", twips_rect(4560, 7080, 855, 375));
+    QWidget::setTabOrder(close_button, holiday_button);
+    close_button->setFocus();
+
+    // The text is set each time the window becomes active; it is always the same.
+    activation_.watch(this, [this] { set_panel_text(Label1, kExplanationText); });
+}
+
+void SETSUMEI::open_holiday_list()
+{
+    SAIJITSU holiday_list(activation_, this);
+    holiday_list.exec();
+    raise();
+    activateWindow();
+}
+
+}  // namespace parubo::ui

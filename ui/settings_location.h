@@ -1,0 +1,22 @@
+#pragma once
+// Where SE.DAT lives: beside the executable, as a portable copy expects.
+// An installed copy cannot write there, so when that folder holds no SE.DAT
+// and cannot be written, the user's configuration folder takes its place.
+#include <QString>
+#include <filesystem>
+
+namespace parubo::ui {
+
+// The choice itself, for any two folders. The configuration folder is
+// created when it is chosen; if that fails, loading SE.DAT reports why.
+std::filesystem::path choose_settings_folder(const QString& program_folder,
+                                             const QString& config_folder);
+
+// The folder for this run: the executable's folder or
+// QStandardPaths::AppConfigLocation. Needs a QApplication.
+std::filesystem::path settings_folder();
+
+std::filesystem::path to_path(const QString& folder);
+QString to_qstring(const std::filesystem::path& path);
+
+}  // namespace parubo::ui
