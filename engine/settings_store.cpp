@@ -21,6 +21,11 @@ constexpr int kFieldCount = 8;
 // Only the first line counts; a longer one is cut here, so a huge file with no
 // line break is never read whole.
 constexpr std::size_t kLongestLine = 64 * 1024;
+// Fields 7 and 8 are kept up to this many bytes. A save adds quotes around a
+// text, so without a limit a record read from a cut line would be written
+// longer than the line limit and come back cut again, different. With it,
+// every record the program writes is read back whole.
+constexpr std::size_t kLongestSpare = kLongestLine / 2 - 64;
 constexpr std::array<int, 5> kDefaults{kSaturdayBit, kSundayBit, kHolidayBit, kNewYearBit, kWesternYears};
 
 struct Field {
@@ -84,11 +89,12 @@ SettingValue setting_value(const Field& field, int default_value) {
 
 // Fields 7 and 8, kept only to be written back.
 SpareValue spare_value(const Field& field) {
-    if (field.quoted) return std::string(field.text);
-    if (field.text.empty()) return std::monostate{};
-    if (decimal_value(field.text)) return SpareNumber{std::string(field.text)};
+    const std::string_view kept = field.text.substr(0, kLongestSpare);
+    if (field.quoted) return std::string(kept);
+    if (kept.empty()) return std::monostate{};
+    if (decimal_value(kept)) return SpareNumber{std::string(kept)};
     std::string text;
-    for (char c : field.text) {
+    for (char c : kept) {
         if (c != '"') text += c;
     }
     return text;
@@ -131,8 +137,11 @@ std::optional<std::string> read_first_line(const fs::path& path) {
     return bytes;
 }
 
-bool write_file(const fs::path& path, const std::string& content, std::optional<FileError>& error) {
-    std::FILE* file = std::fopen(path.string().c_str(), "wb");
+// Writes `content` to the start of the file at `path`: a new file with "wb",
+// an existing one left untruncated with "r+b" (see KAKIKOMI).
+bool write_file(const fs::path& path, const std::string& content, std::optional<FileError>& error,
+                const char* mode = "wb") {
+    std::FILE* file = std::fopen(path.string().c_str(), mode);
     if (!file) {
         error = FileError{path, errno_reason(errno)};
         return false;
@@ -233,9 +242,15 @@ std::optional<FileError> KAKIKOMI(const Module1& m, const fs::path& folder) {
 
     // A folder that takes no new file may still hold a writable SE.DAT:
     // then the file is rewritten in place, as the only way to save at all.
+    // The file is overwritten from its start and only then cut to length, so
+    // it is never empty: until the cut, the new record's line is followed by
+    // the rest of the old one, which a load ignores.
     if (fs::is_regular_file(path, ignored)) {
         std::optional<FileError> in_place_error;
-        if (write_file(path, record, in_place_error)) return std::nullopt;
+        if (write_file(path, record, in_place_error, "r+b")) {
+            fs::resize_file(path, record.size(), ignored);
+            if (!ignored) return std::nullopt;
+        }
     }
     return FileError{path, error ? error->reason : std::string("cannot be written")};
 }
