@@ -26,6 +26,15 @@
 #include "test_support.h"
 
 namespace parubo {
+
+void PrintTo(LoadResult::Status status, std::ostream* os) {
+    switch (status) {
+        case LoadResult::Status::Loaded: *os << "Loaded"; return;
+        case LoadResult::Status::Failed: *os << "Failed"; return;
+        case LoadResult::Status::CannotCreate: *os << "CannotCreate"; return;
+    }
+}
+
 namespace {
 
 namespace fs = std::filesystem;
