@@ -31,26 +31,39 @@ int year_of(Date d) { return static_cast<int>(d.year()); }
 int month_of(Date d) { return static_cast<int>(static_cast<unsigned>(d.month())); }
 int day_of(Date d) { return static_cast<int>(static_cast<unsigned>(d.day())); }
 
-// Appends n (0 or more) zero-padded to `width` digits, more digits when n is
-// larger. Written by hand because dates are formatted on every resolution.
-void append_number(std::string& out, int n, int width) {
-    char buffer[12];
-    int length = 0;
-    unsigned value = n < 0 ? 0u : static_cast<unsigned>(n);
-    do {
-        buffer[length++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    while (length < width) buffer[length++] = '0';
-    while (length > 0) out += buffer[--length];
-}
+// A date text put together in place and turned into a string once, so that
+// formatting costs one allocation at most. Dates are formatted on every
+// resolution, several times.
+class DateText {
+public:
+    void add(std::string_view piece) {
+        piece.copy(data_ + size_, piece.size());
+        size_ += piece.size();
+    }
+    // n (0 or more) zero-padded to `width` digits, more digits when larger.
+    void add_number(int n, int width) {
+        char digits[12];
+        int length = 0;
+        unsigned value = n < 0 ? 0u : static_cast<unsigned>(n);
+        do {
+            digits[length++] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        while (length < width) digits[length++] = '0';
+        while (length > 0) data_[size_++] = digits[--length];
+    }
+    void add_month_day_kanji(Date d) {
+        add_number(month_of(d), 2);
+        add("月");
+        add_number(day_of(d), 2);
+        add("日");
+    }
+    std::string str() const { return std::string(data_, size_); }
 
-void append_month_day_kanji(std::string& out, Date d) {
-    append_number(out, month_of(d), 2);
-    out += "月";
-    append_number(out, day_of(d), 2);
-    out += "日";
-}
+private:
+    char data_[48];  // the longest text: era name, 10-digit year, month, day
+    std::size_t size_ = 0;
+};
 
 }  // namespace
 
@@ -113,25 +126,24 @@ std::string_view weekday_name(Date d) { return weekday_name(weekday{sys_days{d}}
 std::string_view weekday_name(std::chrono::weekday w) { return kWeekdayNames[w.c_encoding()]; }
 
 std::string format_date(Date d, DisplayPattern pattern) {
-    std::string out;
-    out.reserve(24);
+    DateText out;
     switch (pattern) {
         case DisplayPattern::None:
         case DisplayPattern::Slashed:
             return canonical_text(d);
         case DisplayPattern::Kanji:
-            append_number(out, year_of(d), 4);
-            out += "年";
-            append_month_day_kanji(out, d);
-            return out;
+            out.add_number(year_of(d), 4);
+            out.add("年");
+            out.add_month_day_kanji(d);
+            return out.str();
         case DisplayPattern::Era:
             for (const EraStart& era : kEras) {
                 if (d >= era.first_day) {
-                    out += era.name;
-                    append_number(out, year_of(d) - era.year_offset, 2);
-                    out += "年";
-                    append_month_day_kanji(out, d);
-                    return out;
+                    out.add(era.name);
+                    out.add_number(year_of(d) - era.year_offset, 2);
+                    out.add("年");
+                    out.add_month_day_kanji(d);
+                    return out.str();
                 }
             }
             return canonical_text(d);  // before the range: cannot happen for valid dates
@@ -140,11 +152,12 @@ std::string format_date(Date d, DisplayPattern pattern) {
 }
 
 std::string reiwa_text(Date d) {
-    std::string out = "令和";
-    append_number(out, year_of(d) - 2018, 2);
-    out += "年";
-    append_month_day_kanji(out, d);
-    return out;
+    DateText out;
+    out.add("令和");
+    out.add_number(year_of(d) - 2018, 2);
+    out.add("年");
+    out.add_month_day_kanji(d);
+    return out.str();
 }
 
 }  // namespace parubo

@@ -25,13 +25,32 @@ constexpr std::string_view kNewYearText = "正月休日";
 constexpr int kFirstHolidaySlot = 1;
 constexpr int kLastHolidaySlot = 17;
 
-using std::chrono::sys_days;
+// A date as the number yyyymmdd: holiday dates and examined days are matched
+// by comparing these, which sort as the dates do.
+int date_key(int y, int m, int d) { return y * 10000 + m * 100 + d; }
+
+// The number of a canonical "yyyy/mm/dd" text; 0 for any other text and for
+// years outside the calendar's range (no examined day has such a number).
+int date_key(std::string_view text) {
+    if (text.size() != 10 || text[4] != '/' || text[7] != '/') return 0;
+    unsigned digits[8];
+    unsigned any_non_digit = 0;
+    constexpr std::size_t kDigitAt[8] = {0, 1, 2, 3, 5, 6, 8, 9};
+    for (int i = 0; i < 8; ++i) {
+        digits[i] = static_cast<unsigned char>(text[kDigitAt[i]]) - unsigned{'0'};
+        any_non_digit |= digits[i] > 9 ? 1u : 0u;
+    }
+    if (any_non_digit != 0) return 0;
+    const int year = static_cast<int>(digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3]);
+    if (year < kFirstYear || year > kLastYear) return 0;
+    return date_key(year, static_cast<int>(digits[4] * 10 + digits[5]), static_cast<int>(digits[6] * 10 + digits[7]));
+}
 
 // One examined day: its classes, before the reason text is written.
 struct ExaminedDay {
-    sys_days day{};
-    std::chrono::weekday weekday{};
     Date date{};
+    int key = 0;
+    unsigned weekday = 0;  // 0 Sunday .. 6 Saturday
     int saturday = 0, sunday = 0, new_year = 0, holiday = 0, substitute = 0, total = 0;
     std::string_view holiday_name;
     std::string_view substitute_for;  // name of the Sunday holiday it stands in for
@@ -39,7 +58,7 @@ struct ExaminedDay {
 
 // A holiday slot whose date falls among the examined days.
 struct NearbyHoliday {
-    sys_days day;
+    int key;
     std::string_view name;
 };
 
@@ -49,31 +68,27 @@ struct NearbyHolidays {
 };
 
 // The table's holidays among the examined days, in slot order, so that a later
-// slot still overwrites the name of an earlier one on the same day.
-NearbyHolidays holidays_between(const Module1& m, sys_days first, sys_days last) {
+// slot still overwrites the name of an earlier one on the same day. A text that
+// is no real day matches no examined day and needs no check of its own.
+NearbyHolidays holidays_between(const Module1& m, int first_key, int last_key) {
     NearbyHolidays nearby;
     if (!m.SHUKUBI || !m.SHUKUMEI) return nearby;
-    // Canonical texts sort as their dates do, so most slots are passed over
-    // by comparing texts, without reading them as dates.
-    const std::string first_text = canonical_text(Date{first});
-    const std::string last_text = canonical_text(Date{last});
     for (int slot = kFirstHolidaySlot; slot <= kLastHolidaySlot; ++slot) {
         const auto& text = (*m.SHUKUBI)[slot];
-        if (!text || *text < first_text || *text > last_text) continue;  // an empty slot matches no day
-        const auto date = parse_canonical(*text);
-        if (!date) continue;
-        const sys_days day{*date};
-        if (day < first || day > last) continue;
-        nearby.items[nearby.count++] = {day, (*m.SHUKUMEI)[slot].value_or(std::string_view{})};
+        if (!text) continue;  // an empty slot matches no day
+        const int key = date_key(*text);
+        if (key < first_key || key > last_key) continue;
+        nearby.items[nearby.count++] = {key, (*m.SHUKUMEI)[slot].value_or(std::string_view{})};
     }
     return nearby;
 }
 
+constexpr unsigned kSundayIndex = 0;
+constexpr unsigned kSaturdayIndex = 6;
+
 void classify(const Module1& m, const NearbyHolidays& holidays, ExaminedDay& r) {
-    r.date = Date{r.day};
-    r.weekday = std::chrono::weekday{r.day};
-    if (value_of(m.DOYOU) == kSaturdayBit && r.weekday == std::chrono::Saturday) r.saturday = kSaturdayWeight;
-    if (value_of(m.NICHIYOU) == kSundayBit && r.weekday == std::chrono::Sunday) r.sunday = kSundayWeight;
+    if (value_of(m.DOYOU) == kSaturdayBit && r.weekday == kSaturdayIndex) r.saturday = kSaturdayWeight;
+    if (value_of(m.NICHIYOU) == kSundayBit && r.weekday == kSundayIndex) r.sunday = kSundayWeight;
     if (value_of(m.SHOGATSU) == kNewYearBit && r.date.month() == std::chrono::January &&
         r.date.day() <= std::chrono::day{3}) {
         r.new_year = kNewYearWeight;
@@ -81,7 +96,7 @@ void classify(const Module1& m, const NearbyHolidays& holidays, ExaminedDay& r) 
     }
     if (value_of(m.SHUKUJITSU) == kHolidayBit) {
         for (int i = 0; i < holidays.count; ++i) {
-            if (holidays.items[i].day == r.day) {
+            if (holidays.items[i].key == r.key) {
                 r.holiday = kHolidayWeight;
                 r.holiday_name = holidays.items[i].name;
             }
@@ -90,23 +105,27 @@ void classify(const Module1& m, const NearbyHolidays& holidays, ExaminedDay& r) 
     r.total = r.saturday + r.sunday + r.new_year + r.holiday;
 }
 
-std::string reason_text(const ExaminedDay& r) {
-    if (r.new_year != 0) return std::string(kNewYearText);
+// Writes the reason of a non-business day into `out`, reusing its storage.
+void write_reason(std::string& out, const ExaminedDay& r) {
+    out.clear();
+    if (r.new_year != 0) {
+        out += kNewYearText;
+        return;
+    }
     switch (r.total) {
-        case kSaturdayWeight: return "土曜日";
-        case kSundayWeight: return "日曜日";
-        case kHolidayWeight: return std::string(r.holiday_name);
-        case kSaturdayWeight + kHolidayWeight: return "土曜日／" + std::string(r.holiday_name);
-        case kSundayHolidayTotal: return "日曜日／" + std::string(r.holiday_name);
-        case kSubstituteWeight: return "日曜日＋" + std::string(r.substitute_for) + "の振替休日";
-        default: return {};
+        case kSaturdayWeight: out += "土曜日"; break;
+        case kSundayWeight: out += "日曜日"; break;
+        case kHolidayWeight: out += r.holiday_name; break;
+        case kSaturdayWeight + kHolidayWeight: out += "土曜日／"; out += r.holiday_name; break;
+        case kSundayHolidayTotal: out += "日曜日／"; out += r.holiday_name; break;
+        case kSubstituteWeight: out += "日曜日＋"; out += r.substitute_for; out += "の振替休日"; break;
+        default: break;
     }
 }
 
-DayRecord work_record(const ExaminedDay& r) {
-    DayRecord record;
+void fill_record(DayRecord& record, const ExaminedDay& r) {
     record.date = r.date;
-    record.weekday = weekday_name(r.weekday);
+    record.weekday = weekday_name(std::chrono::weekday{r.weekday});
     record.saturday = r.saturday;
     record.sunday = r.sunday;
     record.new_year = r.new_year;
@@ -114,8 +133,32 @@ DayRecord work_record(const ExaminedDay& r) {
     record.holiday_name = r.holiday_name;
     record.substitute = r.substitute;
     record.total = r.total;
-    if (r.total != 0) record.reason = reason_text(r);
-    return record;
+    write_reason(record.reason, r);
+}
+
+// The examined days from `first` on, one after another: dates are counted up
+// by hand, which costs far less than converting each from a day count.
+void walk_days(Date first, std::array<ExaminedDay, kExaminedDays>& days) {
+    using namespace std::chrono;
+    int y = static_cast<int>(first.year());
+    unsigned mo = static_cast<unsigned>(first.month());
+    unsigned d = static_cast<unsigned>(first.day());
+    unsigned month_length = static_cast<unsigned>(year_month_day_last{year{y}, month_day_last{month{mo}}}.day());
+    unsigned wd = weekday{sys_days{first}}.c_encoding();
+    for (ExaminedDay& day : days) {
+        day.date = Date{year{y}, month{mo}, std::chrono::day{d}};
+        day.key = date_key(y, static_cast<int>(mo), static_cast<int>(d));
+        day.weekday = wd;
+        wd = wd == kSaturdayIndex ? kSundayIndex : wd + 1;
+        if (++d > month_length) {
+            d = 1;
+            if (++mo > 12) {
+                mo = 1;
+                ++y;
+            }
+            month_length = static_cast<unsigned>(year_month_day_last{year{y}, month_day_last{month{mo}}}.day());
+        }
+    }
 }
 
 }  // namespace
@@ -137,13 +180,10 @@ ResultLabels KEISAN(Module1& m) {
     if (!start) return labels;  // callers never resolve without a current date
 
     // Days and classes, from two weeks before the current date.
-    const sys_days first = sys_days{*start} - std::chrono::days{kLookBackDays};
-    const NearbyHolidays holidays = holidays_between(m, first, first + std::chrono::days{kExaminedDays - 1});
     std::array<ExaminedDay, kExaminedDays> days{};
-    for (int k = 0; k < kExaminedDays; ++k) {
-        days[k].day = first + std::chrono::days{k};
-        classify(m, holidays, days[k]);
-    }
+    walk_days(add_days(*start, -kLookBackDays), days);
+    const NearbyHolidays holidays = holidays_between(m, days.front().key, days.back().key);
+    for (ExaminedDay& day : days) classify(m, holidays, day);
 
     // Substitute holidays: each Sunday holiday, in order, takes the first
     // business day from itself on.
@@ -159,8 +199,10 @@ ResultLabels KEISAN(Module1& m) {
         }
     }
 
-    WorkTable& table = m.KEISANHYO.emplace();
-    for (int k = 0; k < kWorkDays; ++k) table[k] = work_record(days[kLookBackDays + k]);
+    // The table of the last resolution is refilled rather than rebuilt, so
+    // its reason texts keep their storage.
+    WorkTable& table = m.KEISANHYO ? *m.KEISANHYO : m.KEISANHYO.emplace();
+    for (int k = 0; k < kWorkDays; ++k) fill_record(table[k], days[kLookBackDays + k]);
 
     const auto business_day =
         std::find_if(table.begin(), table.end(), [](const DayRecord& r) { return r.total == 0; });
@@ -177,15 +219,17 @@ ResultLabels KEISAN(Module1& m) {
     // rules; then the first five days are listed and no payment day is shown.
     const int lines = found ? std::min(m.ZURENISSU, kReasonLines) : kReasonLines;
     for (int k = 0; k < lines; ++k) {
-        labels.reasons[k] = result_date_text(m, table[k].date) + "は " + table[k].reason;
+        std::string& line = labels.reasons[k];
+        line = result_date_text(m, table[k].date);
+        line.reserve(line.size() + 4 + table[k].reason.size());
+        line += "は ";
+        line += table[k].reason;
     }
     if (found) {
         const Date payday = *m.KAKUTEIBI;
-        if (value_of(m.NENHYOJI) == kEraYears && payday >= kFirstReiwaDay) {
-            labels.label3 = " " + reiwa_text(payday);
-        } else {
-            labels.label3 = "　" + format_date(payday, m.HYOJIFMT);
-        }
+        const bool reiwa = value_of(m.NENHYOJI) == kEraYears && payday >= kFirstReiwaDay;
+        labels.label3 = reiwa ? " " : "　";
+        labels.label3 += reiwa ? reiwa_text(payday) : format_date(payday, m.HYOJIFMT);
         labels.label4 = std::string(m.KAKUTEIYOUBI);
     }
     return labels;
