@@ -1,0 +1,105 @@
+// How long the engine takes to answer one typed date: the Enter algorithm,
+// the holiday table of the year (HATABI), the resolution (KEISAN) and the
+// texts of every label. Also a month step, which does the same work again.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "calendar_date.h"
+#include "date_entry.h"
+#include "month_stepping.h"
+
+namespace {
+
+using namespace parubo;
+
+Module1 settings_loaded(int year_display) {
+    Module1 m;
+    m.DOYOU = kSaturdayBit;
+    m.NICHIYOU = kSundayBit;
+    m.SHUKUJITSU = kHolidayBit;
+    m.SHOGATSU = kNewYearBit;
+    m.NENHYOJI = year_display;
+    m.HYOJIFMT = year_display == kEraYears ? DisplayPattern::Era : DisplayPattern::Kanji;
+    return m;
+}
+
+// Every 7th day from 1925 to 2117 as typed text, so the loop visits all
+// weekdays, holiday seasons and years instead of one cached answer.
+std::vector<std::string> typed_dates(bool era_letters) {
+    std::vector<std::string> out;
+    Date d = *make_date(1925, 1, 1);
+    const Date last = *make_date(2117, 12, 31);
+    const Date first_reiwa = kFirstReiwaDay;
+    for (; d <= last; d = add_days(d, 7)) {
+        const int y = static_cast<int>(d.year());
+        const unsigned mo = static_cast<unsigned>(d.month());
+        const unsigned dd = static_cast<unsigned>(d.day());
+        char buffer[16];
+        if (era_letters && d >= first_reiwa) {
+            std::snprintf(buffer, sizeof buffer, "R%02d%02u%02u", y - 2018, mo, dd);
+        } else if (era_letters && y >= 1989 && d < first_reiwa) {
+            std::snprintf(buffer, sizeof buffer, "H%02d%02u%02u", y - 1988, mo, dd);
+        } else if (era_letters && y >= 1926 && y <= 2024) {
+            std::snprintf(buffer, sizeof buffer, "S%02d%02u%02u", y - 1925, mo, dd);
+        } else {
+            std::snprintf(buffer, sizeof buffer, "%04d%02u%02u", y, mo, dd);
+        }
+        out.emplace_back(buffer);
+    }
+    return out;
+}
+
+void run_enter(benchmark::State& state, int year_display, bool era_letters) {
+    Module1 m = settings_loaded(year_display);
+    const std::vector<std::string> dates = typed_dates(era_letters);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        EnterOutcome outcome = press_enter(m, dates[i]);
+        benchmark::DoNotOptimize(outcome);
+        if (++i == dates.size()) i = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// Western digits, Western display: the common case.
+void BM_EnterWestern(benchmark::State& state) { run_enter(state, kWesternYears, false); }
+// Era letters with era display: the longest label texts.
+void BM_EnterEra(benchmark::State& state) { run_enter(state, kEraYears, true); }
+
+// A rejected entry: the message path must not cost more than an answer.
+void BM_EnterRejected(benchmark::State& state) {
+    Module1 m = settings_loaded(kWesternYears);
+    for (auto _ : state) {
+        EnterOutcome outcome = press_enter(m, "20190229");
+        benchmark::DoNotOptimize(outcome);
+    }
+}
+
+// ▲翌月同日 over and over from one typed date.
+void BM_StepMonth(benchmark::State& state) {
+    Module1 m = settings_loaded(kWesternYears);
+    press_enter(m, "19250131");
+    int steps = 0;
+    for (auto _ : state) {
+        auto stepped = step_month(m, StepDirection::Forward);
+        benchmark::DoNotOptimize(stepped);
+        if (++steps == 12 * 190) {  // stay within 1925..2117
+            state.PauseTiming();
+            press_enter(m, "19250131");
+            steps = 0;
+            state.ResumeTiming();
+        }
+    }
+}
+
+BENCHMARK(BM_EnterWestern);
+BENCHMARK(BM_EnterEra);
+BENCHMARK(BM_EnterRejected);
+BENCHMARK(BM_StepMonth);
+
+}  // namespace
+
+BENCHMARK_MAIN();
