@@ -74,7 +74,7 @@ void MainWindowActivationTest::return_from_reference_window_reloads_and_brings_b
             close_by_button(modal);
         });
     QCOMPARE(opened.join(QLatin1Char('>')), route);
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(wait_until_active(window));
 
     if (route.contains(QLatin1String("SAIJITSU"))) {
         const QString expected = text_lines(kExplanationText).join(QLatin1Char('\n'));
@@ -101,7 +101,7 @@ void MainWindowActivationTest::closing_a_message_box_is_no_activation()
 
     const auto messages = messages_during([&] { type_and_enter(window, QStringLiteral("123")); });
     QCOMPARE(messages.size(), std::size_t{1});
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(wait_until_active(window));
     QTest::qWait(20);
 
     // Nothing was reloaded.
@@ -148,7 +148,7 @@ void MainWindowActivationTest::settings_file_that_cannot_be_created_is_reported_
     QVERIFY2(messages[0].text.contains(QString::fromStdString(missing.string())), qPrintable(messages[0].text));
 
     // The program goes on with the defaults in memory.
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(wait_until_active(window));
     QVERIFY(label(window, 12)->isVisible());
     QCOMPARE(label_text(window, 19), QStringLiteral("西暦"));
     QVERIFY(entry_box(window)->isVisible());
@@ -161,7 +161,7 @@ void MainWindowActivationTest::settings_file_that_cannot_be_created_is_reported_
                     close_by_button);
     });
     QVERIFY(messages.empty());
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(wait_until_active(window));
     QVERIFY(entry_box(window)->isVisible());
 }
 

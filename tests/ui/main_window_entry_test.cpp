@@ -151,7 +151,7 @@ void MainWindowEntryTest::first_key_after_activation_replaces_the_old_text()
     // its last text, and the first key starts a new entry.
     with_modals([&] { QTest::keyClick(button(window, "Command1"), Qt::Key_H, Qt::ControlModifier); },
                 close_by_button);
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(wait_until_active(window));
     QLineEdit* box = entry_box(window);
     QVERIFY(box->isVisible());
     QCOMPARE(box->text(), QStringLiteral("20191102"));
@@ -241,7 +241,7 @@ void MainWindowEntryTest::menu_shortcuts_work_inside_entry_box()
     const QStringList opened = with_modals(
         [&] { QTest::keyClick(box, static_cast<Qt::Key>(key), Qt::ControlModifier); }, close_by_button);
     QCOMPARE(opened, QStringList{window_name});
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(wait_until_active(window));
     QCOMPARE(box->text(), QStringLiteral("2019"));
     QVERIFY(box->isVisible());
     QVERIFY(box->hasFocus());

@@ -57,8 +57,11 @@ ProgramRun::~ProgramRun()
 HONGAMEN* ProgramRun::start()
 {
     HONGAMEN* window = windows->show_main_window();
-    if (!QTest::qWaitForWindowActive(window))
+    if (!wait_until_active(window))
         return nullptr;
+    // Showing and the explicit activation each send an activation event;
+    // let the second arrive before a test opens another window.
+    QTest::qWait(20);
     return window;
 }
 
@@ -69,7 +72,7 @@ JOGAI* ProgramRun::open_settings_dialog()
     else
         windows->open_settings_dialog();
     JOGAI* dialog = windows->settings_dialog();
-    if (!dialog || !QTest::qWaitForWindowActive(dialog))
+    if (!dialog || !wait_until_active(dialog))
         return nullptr;
     return dialog;
 }
@@ -80,7 +83,7 @@ bool ProgramRun::leave_settings_dialog(const char* button_name)
     if (!dialog)
         return false;
     messages_during([&] { button(dialog, button_name)->click(); });
-    return main() && QTest::qWaitForWindowActive(main());
+    return main() && wait_until_active(main());
 }
 
 QByteArray ProgramRun::settings_file() const
@@ -126,10 +129,15 @@ void type_and_enter(HONGAMEN* window, const QString& text)
     QTest::keyClick(box, Qt::Key_Return);
 }
 
+bool wait_until_active(QWidget* window)
+{
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 3000);
+}
+
 bool activate(QWidget* window)
 {
     window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
+    return wait_until_active(window);
 }
 
 QStringList with_modals(const std::function<void()>& action, const std::function<void(QWidget*)>& on_modal)

@@ -67,6 +67,10 @@ QPushButton* button(const QWidget* window, const char* name);
 // Types into the entry box and presses Enter, as a user does.
 void type_and_enter(HONGAMEN* window, const QString& text);
 
+// Waits until `window` is the application's active window. (QTest's own
+// wait also counts a dialog as active while its parent is.)
+bool wait_until_active(QWidget* window);
+
 // Makes `window` the active window and lets the activation run.
 bool activate(QWidget* window);
 
