@@ -109,6 +109,8 @@ void ProgramWindows::report_settings_file_unwritable(const FileError& error, QWi
 
 void ProgramWindows::report_settings_save_failure(const FileError& error, QWidget* parent)
 {
+    // The load that follows meets the same folder; one message says it all.
+    unwritable_file_reported_ = true;
     show_check_message(parent, describe(QStringLiteral("設定ファイルに保存できません。"), error));
 }
 

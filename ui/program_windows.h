@@ -49,7 +49,8 @@ public:
     // SE.DAT could not be created: told once per run, then the program goes
     // on with the values in memory.
     void report_settings_file_unwritable(const FileError& error, QWidget* parent);
-    // SE.DAT could not be written under ＯＫ: told every time.
+    // SE.DAT could not be written under ＯＫ: told every time, and the
+    // unwritable file counts as told.
     void report_settings_save_failure(const FileError& error, QWidget* parent);
 
 signals:

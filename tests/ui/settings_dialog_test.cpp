@@ -44,6 +44,7 @@ private slots:
     void title_bar_drops_changes_without_touching_modori();
     void moving_to_main_window_and_back_resets_the_boxes();
     void hand_edited_value_survives_ok();
+    void ok_that_cannot_save_says_so_once();
     void second_opening_raises_the_open_dialog();
     void main_window_closed_while_dialog_open_is_made_anew_data();
     void main_window_closed_while_dialog_open_is_made_anew();
@@ -218,6 +219,28 @@ void SettingsDialogTest::hand_edited_value_survives_ok()
     QVERIFY(check(dialog, 2)->isChecked());
     QVERIFY(run.leave_settings_dialog("Command1"));
     QCOMPARE(run.settings_file(), QByteArray("5,2,4,8,1,,,\r\n"));
+}
+
+void SettingsDialogTest::ok_that_cannot_save_says_so_once()
+{
+    QTemporaryDir dir;
+    const std::filesystem::path folder = std::filesystem::path(dir.path().toStdString()) / "settings";
+    std::filesystem::create_directory(folder);
+    ProgramRun run(folder);
+    HONGAMEN* window = run.start();
+    QVERIFY(window);
+    JOGAI* dialog = run.open_settings_dialog();
+    QVERIFY(dialog);
+    std::filesystem::remove_all(folder);  // the folder goes away under the program
+
+    const auto messages = messages_during([&] { button(dialog, "Command1")->click(); });
+    QCOMPARE(messages.size(), std::size_t{1});
+    QCOMPARE(messages[0].title, QStringLiteral("Check"));
+    QCOMPARE(messages[0].icon, QMessageBox::Warning);
+    QVERIFY2(messages[0].text.contains(QString::fromStdString(folder.string())), qPrintable(messages[0].text));
+    QVERIFY(wait_until_active(window));
+    QVERIFY(!run.windows->settings_dialog());
+    QVERIFY(entry_box(window)->isVisible());  // cleared as after ＯＫ
 }
 
 void SettingsDialogTest::second_opening_raises_the_open_dialog()
