@@ -21,12 +21,15 @@ QString to_qstring(const std::filesystem::path& path)
 }
 
 std::filesystem::path choose_settings_folder(const QString& program_folder,
-                                             const QString& config_folder)
+                                             const QString& config_folder,
+                                             const QString& installed_folder)
 {
     const QDir program_dir(program_folder);
     const QString settings_file = QString::fromUtf8(kSettingsFileName.data(),
                                                     static_cast<qsizetype>(kSettingsFileName.size()));
-    if (program_dir.exists(settings_file) || QFileInfo(program_folder).isWritable())
+    const bool installed = !installed_folder.isEmpty()
+        && QFileInfo(program_folder).canonicalFilePath() == QFileInfo(installed_folder).canonicalFilePath();
+    if (program_dir.exists(settings_file) || (!installed && QFileInfo(program_folder).isWritable()))
         return to_path(program_folder);
     QDir().mkpath(config_folder);
     return to_path(config_folder);
@@ -36,7 +39,8 @@ std::filesystem::path settings_folder()
 {
     return choose_settings_folder(
         QCoreApplication::applicationDirPath(),
-        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+        QStringLiteral(PARUBO_INSTALLED_BIN_DIR));
 }
 
 }  // namespace parubo::ui

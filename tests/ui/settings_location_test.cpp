@@ -1,6 +1,7 @@
 // Where SE.DAT lives: beside the executable while that folder holds the file
 // or can be written, else in the user's configuration folder.
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,16 +19,23 @@ private slots:
 void SettingsLocationTest::choice_data()
 {
     QTest::addColumn<bool>("program_folder_exists");
+    QTest::addColumn<bool>("is_install_folder");
+    QTest::addColumn<bool>("holds_settings");
     QTest::addColumn<bool>("config_chosen");
 
-    QTest::newRow("writable program folder") << true << false;
+    QTest::newRow("writable program folder") << true << false << false << false;
     // A folder that does not exist cannot be written, like an installed one.
-    QTest::newRow("unwritable program folder") << false << true;
+    QTest::newRow("unwritable program folder") << false << false << false << true;
+    // Run as root, the install folder is writable, but settings never go there.
+    QTest::newRow("writable install folder") << true << true << false << true;
+    QTest::newRow("install folder holding SE.DAT") << true << true << true << false;
 }
 
 void SettingsLocationTest::choice()
 {
     QFETCH(bool, program_folder_exists);
+    QFETCH(bool, is_install_folder);
+    QFETCH(bool, holds_settings);
     QFETCH(bool, config_chosen);
 
     QTemporaryDir dir;
@@ -35,8 +43,13 @@ void SettingsLocationTest::choice()
     const QString config_folder = dir.filePath(QStringLiteral("config/parubo"));
     if (program_folder_exists)
         QVERIFY(QDir().mkpath(program_folder));
+    if (holds_settings) {
+        QFile settings(QDir(program_folder).filePath(QStringLiteral("SE.DAT")));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+    }
+    const QString installed_folder = is_install_folder ? program_folder : QString();
 
-    const std::filesystem::path chosen = choose_settings_folder(program_folder, config_folder);
+    const std::filesystem::path chosen = choose_settings_folder(program_folder, config_folder, installed_folder);
     QCOMPARE(to_qstring(chosen), config_chosen ? config_folder : program_folder);
     // The configuration folder is made only when it is the one chosen.
     QCOMPARE(QDir(config_folder).exists(), config_chosen);
