@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -158,9 +159,28 @@ bool write_file(const fs::path& path, const std::string& content, std::optional<
     return true;
 }
 
+std::string temporary_prefix() { return std::string(kSettingsFileName) + ".tmp"; }
+
 std::string temporary_name() {
     std::random_device random;
-    return std::string(kSettingsFileName) + ".tmp" + std::to_string(random() % 1000000);
+    return temporary_prefix() + std::to_string(random() % 1000000);
+}
+
+// A save cut short by a crash leaves its temporary file behind. One that has
+// not been written to for this long belongs to no save still running (a
+// save takes milliseconds), so the next save removes it.
+constexpr auto kStaleTemporaryAge = std::chrono::minutes(10);
+
+void remove_stale_temporaries(const fs::path& folder) {
+    const std::string prefix = temporary_prefix();
+    const auto now = fs::file_time_type::clock::now();
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code entry_ec;
+        if (!it->path().filename().string().starts_with(prefix) || !it->is_regular_file(entry_ec)) continue;
+        const auto written = it->last_write_time(entry_ec);
+        if (!entry_ec && now - written > kStaleTemporaryAge) fs::remove(it->path(), entry_ec);
+    }
 }
 
 }  // namespace
@@ -232,7 +252,10 @@ std::optional<FileError> KAKIKOMI(const Module1& m, const fs::path& folder) {
     if (write_file(temporary, record, error)) {
         std::error_code ec;
         fs::rename(temporary, path, ec);
-        if (!ec) return std::nullopt;
+        if (!ec) {
+            remove_stale_temporaries(folder);
+            return std::nullopt;
+        }
         std::error_code ignored;
         fs::remove(temporary, ignored);
         return FileError{path, ec.message()};
