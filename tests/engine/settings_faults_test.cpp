@@ -435,6 +435,25 @@ TEST(SettingsFaultsTest, SaveKilledAtAnyMomentLeavesTheOldOrTheNewRecord) {
     expect_saves_survive_kills(folder.path(), true);
 }
 
+// Each killed save leaves its temporary file; a later save clears those
+// nobody has written to for a while, and leaves a fresh one (another copy
+// of the program may be saving right now) alone.
+TEST(SettingsFaultsTest, SaveRemovesTemporaryFilesLeftByKilledSaves) {
+    TempFolder folder;
+    const fs::path stale = folder.path() / "SE.DAT.tmp123456";
+    const fs::path fresh = folder.path() / "SE.DAT.tmp654321";
+    const fs::path unrelated = folder.path() / "SE.DAT.bak";
+    for (const fs::path& path : {stale, fresh, unrelated}) write_bytes(path, "1,2,");
+    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    fs::last_write_time(unrelated, fs::file_time_type::clock::now() - std::chrono::hours(1));
+
+    ASSERT_FALSE(KAKIKOMI(module_holding(kUserChoice), folder.path()).has_value());
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(fresh));
+    EXPECT_TRUE(fs::exists(unrelated));
+    EXPECT_EQ(read_bytes(folder.path() / kSettingsFileName), kUserRecord);
+}
+
 // In a folder that takes no new file the record is rewritten in place; a
 // kill may then leave the old record's tail after the new line, never an
 // empty or half-written first line.
