@@ -2,6 +2,7 @@
 // Common ground of the three read-only windows (explanation, holiday list,
 // version): a fixed client size, a background colour, shown modal over the
 // window that opened it, closed only by its 閉じる button or its close box.
+#include <QColor>
 #include <QDialog>
 #include <QSize>
 
@@ -11,6 +12,10 @@ class QPushButton;
 namespace parubo::ui {
 
 class ActivationTracker;
+
+// The explanation and holiday list windows: blue windows, yellow text panels.
+inline const QColor kReferenceBackground(192, 192, 255);
+inline const QColor kReferencePanel(255, 255, 192);
 
 class ReferenceWindow : public QDialog {
     Q_OBJECT

@@ -10,18 +10,13 @@
 
 namespace parubo::ui {
 
-namespace {
-const QColor kBlueBackground(192, 192, 255);
-const QColor kYellowPanel(255, 255, 192);
-}  // namespace
-
 SAIJITSU::SAIJITSU(ActivationTracker& activation, QWidget* opener)
-    : ReferenceWindow(opener, QStringLiteral("祝祭日確認"), twips_size(5655, 4530), kBlueBackground)
+    : ReferenceWindow(opener, QStringLiteral("祝祭日確認"), twips_size(5655, 4530), kReferenceBackground)
 {
     setObjectName(QStringLiteral("SAIJITSU"));
     setFont(ms_gothic(9));
 
-    QLabel* list = add_text_panel("Label1", twips_rect(120, 120, 5415, 3855), kYellowPanel);
+    QLabel* list = add_text_panel("Label1", twips_rect(120, 120, 5415, 3855), kReferencePanel);
     set_panel_text(list, kHolidayListText);
 
     QPushButton* close_button = add_close_button("Command1", twips_rect(4680, 4080, 735, 375));

@@ -10,19 +10,14 @@
 
 namespace parubo::ui {
 
-namespace {
-const QColor kBlueBackground(192, 192, 255);
-const QColor kYellowPanel(255, 255, 192);
-}  // namespace
-
 SETSUMEI::SETSUMEI(ActivationTracker& activation, QWidget* opener)
-    : ReferenceWindow(opener, QStringLiteral("説明"), twips_size(5520, 7560), kBlueBackground),
+    : ReferenceWindow(opener, QStringLiteral("説明"), twips_size(5520, 7560), kReferenceBackground),
       activation_(activation)
 {
     setObjectName(QStringLiteral("SETSUMEI"));
-    Label1 = add_text_panel("Label1", twips_rect(255, 120, 5160, 6855), kYellowPanel);
+    Label1 = add_text_panel("Label1", twips_rect(255, 120, 5160, 6855), kReferencePanel);
     // Label2 widens the yellow panel to the left, so the text has a margin.
-    add_text_panel("Label2", twips_rect(120, 120, 135, 6855), kYellowPanel);
+    add_text_panel("Label2", twips_rect(120, 120, 135, 6855), kReferencePanel);
 
     auto* holiday_button = new QPushButton(QStringLiteral("祝祭日確認"), this);
     holiday_button->setObjectName(QStringLiteral("Command2"));
