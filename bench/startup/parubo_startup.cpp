@@ -15,6 +15,7 @@ int main(int argc, char* argv[])
     parubo::bench::FirstActivation report;
     // --- as app/main.cpp ---
     QApplication::setApplicationName(QStringLiteral("parubo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("parubo"));
     parubo::ui::install_fonts();
 
     parubo::Module1 module;
