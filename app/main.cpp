@@ -3,8 +3,7 @@
 
 #include "program_start.h"
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     return parubo::ui::run_program();
 }

@@ -44,8 +44,7 @@ class EnterToLabels : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         QVERIFY(folder_.isValid());
         install_fonts();
         windows_ = std::make_unique<ProgramWindows>(module_, folder_.path().toStdString());
@@ -59,8 +58,7 @@ private slots:
     void cleanupTestCase() { windows_.reset(); }
 
     // Median and 99th percentile of the Enter alone, over many rounds.
-    void enterToLabels()
-    {
+    void enterToLabels() {
         constexpr int kRounds = 4000;
         std::vector<double> micros;
         micros.reserve(kRounds);
@@ -82,8 +80,7 @@ private slots:
 
     // The same Enter under QBENCHMARK; typing the date is part of each
     // iteration here, so this figure is an upper bound.
-    void enterWithTypingQBenchmark()
-    {
+    void enterWithTypingQBenchmark() {
         QBENCHMARK {
             type_date(kCases[0].typed);
             press_enter();
@@ -96,8 +93,7 @@ private:
     QLabel* label(int n) const { return window_->findChild<QLabel*>(QStringLiteral("Label%1").arg(n)); }
 
     // A click on the date label brings back the empty box; then the date.
-    void type_date(const char* typed)
-    {
+    void type_date(const char* typed) {
         QLabel* date_label = label(1);
         QTest::mouseClick(date_label, Qt::LeftButton, {}, date_label->rect().center());
         QTest::keyClicks(box(), QString::fromLatin1(typed));

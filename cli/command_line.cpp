@@ -59,11 +59,10 @@ struct OptionName {
 };
 
 constexpr OptionName kOptions[] = {
-    {"--help", ValueKind::None},          {"--json", ValueKind::None},
-    {"--era", ValueKind::None},           {"--western", ValueKind::None},
-    {"--months", ValueKind::Required},    {"--settings", ValueKind::Required},
-    {"--saturday", ValueKind::Required},  {"--sunday", ValueKind::Required},
-    {"--holidays", ValueKind::Required},  {"--new-year", ValueKind::Required},
+    {"--help", ValueKind::None},         {"--json", ValueKind::None},       {"--era", ValueKind::None},
+    {"--western", ValueKind::None},      {"--months", ValueKind::Required}, {"--settings", ValueKind::Required},
+    {"--saturday", ValueKind::Required}, {"--sunday", ValueKind::Required}, {"--holidays", ValueKind::Required},
+    {"--new-year", ValueKind::Required},
 };
 
 std::optional<bool> parse_switch(std::string_view value) {
@@ -102,10 +101,14 @@ std::string apply_option(CliOptions& options, std::string_view name, std::string
     } else {
         auto on = parse_switch(value);
         if (!on) return std::string(name) + " needs 'on' or 'off', not '" + std::string(value) + "'";
-        if (name == "--saturday") options.saturday = on;
-        else if (name == "--sunday") options.sunday = on;
-        else if (name == "--holidays") options.holidays = on;
-        else options.new_year = on;
+        if (name == "--saturday")
+            options.saturday = on;
+        else if (name == "--sunday")
+            options.sunday = on;
+        else if (name == "--holidays")
+            options.holidays = on;
+        else
+            options.new_year = on;
     }
     return {};
 }

@@ -19,8 +19,8 @@ struct CliOptions {
     // Day-class and year-display switches; unset ones keep what the settings
     // give. They apply after the settings file, whatever their order.
     std::optional<bool> saturday, sunday, holidays, new_year;
-    std::optional<int> year_display;           // kWesternYears or kEraYears
-    std::vector<std::string> dates;            // empty: read standard input
+    std::optional<int> year_display;  // kWesternYears or kEraYears
+    std::vector<std::string> dates;   // empty: read standard input
 };
 
 struct ParsedCommandLine {

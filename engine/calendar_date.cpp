@@ -1,7 +1,7 @@
 #include "calendar_date.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 
 namespace parubo {
 
@@ -24,8 +24,8 @@ constexpr std::array<EraStart, 5> kEras{{
     {Date{year{1873}, month{1}, day{1}}, "明治", 1867},
 }};
 
-constexpr std::array<std::string_view, 7> kWeekdayNames{
-    "日曜日", "月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日"};
+constexpr std::array<std::string_view, 7> kWeekdayNames{"日曜日", "月曜日", "火曜日", "水曜日",
+                                                        "木曜日", "金曜日", "土曜日"};
 
 int year_of(Date d) { return static_cast<int>(d.year()); }
 int month_of(Date d) { return static_cast<int>(static_cast<unsigned>(d.month())); }
@@ -129,8 +129,7 @@ std::string format_date(Date d, DisplayPattern pattern) {
     DateText out;
     switch (pattern) {
         case DisplayPattern::None:
-        case DisplayPattern::Slashed:
-            return canonical_text(d);
+        case DisplayPattern::Slashed: return canonical_text(d);
         case DisplayPattern::Kanji:
             out.add_number(year_of(d), 4);
             out.add("年");

@@ -45,10 +45,10 @@ std::string_view weekday_name(std::chrono::weekday w);
 
 // The date display patterns that HYOJIFMT can hold.
 enum class DisplayPattern {
-    None,       // before the first settings load; shown like Slashed
-    Slashed,    // "yyyy/mm/dd"
-    Kanji,      // "yyyy年mm月dd日"
-    Era,        // "gggee年mm月dd日"
+    None,     // before the first settings load; shown like Slashed
+    Slashed,  // "yyyy/mm/dd"
+    Kanji,    // "yyyy年mm月dd日"
+    Era,      // "gggee年mm月dd日"
 };
 
 std::string format_date(Date d, DisplayPattern pattern);

@@ -97,9 +97,12 @@ int two_digits(const Characters& chars, std::size_t at) {
 
 long era_base(char32_t letter) {
     switch (letter) {
-        case U'R': case U'r': return 20180000;
-        case U'H': case U'h': return 19880000;
-        case U'S': case U's': return 19250000;
+        case U'R':
+        case U'r': return 20180000;
+        case U'H':
+        case U'h': return 19880000;
+        case U'S':
+        case U's': return 19250000;
         default: return -1;
     }
 }
@@ -127,9 +130,8 @@ EnterOutcome accept(Module1& m, long n) {
 
     AcceptedDate shown;
     // The date label reads HYOJIFMT before the resolution changes it.
-    shown.label1 = (value_of(m.NENHYOJI) == kEraYears && n > kLastHeiseiNumber)
-                       ? reiwa_text(*date)
-                       : format_date(*date, m.HYOJIFMT);
+    shown.label1 = (value_of(m.NENHYOJI) == kEraYears && n > kLastHeiseiNumber) ? reiwa_text(*date)
+                                                                                : format_date(*date, m.HYOJIFMT);
     shown.label2 = std::string(weekday_name(*date));
     HATABI(m);
     shown.results = KEISAN(m);

@@ -25,10 +25,10 @@ struct AcceptedDate {
 
 struct EnterOutcome {
     enum class Kind {
-        Ignored,        // empty box after an earlier entry: nothing changes
-        PleaseType,     // kMsgPleaseType; box shown, focused, next key empties it
-        Rejected,       // `message`; box emptied, shown, focused
-        Accepted,       // `accepted` holds the labels; box hidden, month buttons on
+        Ignored,     // empty box after an earlier entry: nothing changes
+        PleaseType,  // kMsgPleaseType; box shown, focused, next key empties it
+        Rejected,    // `message`; box emptied, shown, focused
+        Accepted,    // `accepted` holds the labels; box hidden, month buttons on
     };
     Kind kind = Kind::Ignored;
     std::string_view message;

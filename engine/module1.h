@@ -43,15 +43,15 @@ using HolidayNames = std::array<std::optional<std::string_view>, kHolidaySlots>;
 // (an empty field counts as 0 in every sum).
 struct DayRecord {
     Date date{};
-    std::string_view weekday;        // 曜日
-    int saturday = 0;                // 土曜日: 1
-    int sunday = 0;                  // 日曜日: 3
-    int new_year = 0;                // 正月: 5
-    int holiday = 0;                 // 祝日: 7
-    std::string_view holiday_name;   // 祝日内容: holiday name or 正月休日
-    int substitute = 0;              // 振替休日: 9
-    int total = 0;                   // 計: 0 marks a business day
-    std::string reason;              // 休日内容
+    std::string_view weekday;       // 曜日
+    int saturday = 0;               // 土曜日: 1
+    int sunday = 0;                 // 日曜日: 3
+    int new_year = 0;               // 正月: 5
+    int holiday = 0;                // 祝日: 7
+    std::string_view holiday_name;  // 祝日内容: holiday name or 正月休日
+    int substitute = 0;             // 振替休日: 9
+    int total = 0;                  // 計: 0 marks a business day
+    std::string reason;             // 休日内容
 };
 inline constexpr int kWorkDays = 15;
 using WorkTable = std::array<DayRecord, kWorkDays>;
@@ -64,12 +64,12 @@ struct Module1 {
     int MODORI = 0;  // 0 nothing, 1 settings cancelled, 2 settings confirmed
 
     // The current date and the typed date.
-    std::string NENGAPPI;     // "yyyy/mm/dd" or "" when no date is current
-    long NYURYOKUCHI = 0;     // last typed date as yyyymmdd, 0 when none
-    int TAISHONEN = 0;        // year whose holiday table is built
+    std::string NENGAPPI;  // "yyyy/mm/dd" or "" when no date is current
+    long NYURYOKUCHI = 0;  // last typed date as yyyymmdd, 0 when none
+    int TAISHONEN = 0;     // year whose holiday table is built
     int TAISHOTSUKI = 0;
     int TAISHOBI = 0;
-    int GETSUMATSU = 0;       // month-end mode: 1 on, 0 off
+    int GETSUMATSU = 0;  // month-end mode: 1 on, 0 off
 
     // Holiday table; absent before the first build and after Reset.
     std::optional<HolidayDates> SHUKUBI;

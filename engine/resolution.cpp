@@ -116,9 +116,19 @@ void write_reason(std::string& out, const ExaminedDay& r) {
         case kSaturdayWeight: out += "土曜日"; break;
         case kSundayWeight: out += "日曜日"; break;
         case kHolidayWeight: out += r.holiday_name; break;
-        case kSaturdayWeight + kHolidayWeight: out += "土曜日／"; out += r.holiday_name; break;
-        case kSundayHolidayTotal: out += "日曜日／"; out += r.holiday_name; break;
-        case kSubstituteWeight: out += "日曜日＋"; out += r.substitute_for; out += "の振替休日"; break;
+        case kSaturdayWeight + kHolidayWeight:
+            out += "土曜日／";
+            out += r.holiday_name;
+            break;
+        case kSundayHolidayTotal:
+            out += "日曜日／";
+            out += r.holiday_name;
+            break;
+        case kSubstituteWeight:
+            out += "日曜日＋";
+            out += r.substitute_for;
+            out += "の振替休日";
+            break;
         default: break;
     }
 }
@@ -204,8 +214,7 @@ ResultLabels KEISAN(Module1& m) {
     WorkTable& table = m.KEISANHYO ? *m.KEISANHYO : m.KEISANHYO.emplace();
     for (int k = 0; k < kWorkDays; ++k) fill_record(table[k], days[kLookBackDays + k]);
 
-    const auto business_day =
-        std::find_if(table.begin(), table.end(), [](const DayRecord& r) { return r.total == 0; });
+    const auto business_day = std::find_if(table.begin(), table.end(), [](const DayRecord& r) { return r.total == 0; });
     const bool found = business_day != table.end();
     if (found) {
         m.ZURENISSU = static_cast<int>(business_day - table.begin());

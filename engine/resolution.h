@@ -11,9 +11,9 @@ inline constexpr int kReasonLines = 5;
 
 // What the result labels show after a resolution.
 struct ResultLabels {
-    std::string label3;                              // payment day, with its leading space
-    std::string label4;                              // its weekday
-    std::array<std::string, kReasonLines> reasons;   // Label5..Label9
+    std::string label3;                             // payment day, with its leading space
+    std::string label4;                             // its weekday
+    std::array<std::string, kReasonLines> reasons;  // Label5..Label9
     bool operator==(const ResultLabels&) const = default;
 };
 

@@ -20,9 +20,9 @@ struct FileError {
 
 struct LoadResult {
     enum class Status {
-        Loaded,          // values read; HYOJIFMT set
-        Failed,          // unreadable, empty or short file; silent, try again next time
-        CannotCreate,    // no file and none could be written: defaults in memory
+        Loaded,        // values read; HYOJIFMT set
+        Failed,        // unreadable, empty or short file; silent, try again next time
+        CannotCreate,  // no file and none could be written: defaults in memory
     };
     Status status = Status::Failed;
     std::optional<FileError> error;  // with CannotCreate

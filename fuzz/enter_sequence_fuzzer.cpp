@@ -26,8 +26,7 @@ using namespace parubo;
 constexpr int kMostSteps = 64;
 
 void fail(const char* what, std::string_view input) {
-    std::fprintf(stderr, "%s: \"%.*s\"\n", what, static_cast<int>(input.size() > 64 ? 64 : input.size()),
-                 input.data());
+    std::fprintf(stderr, "%s: \"%.*s\"\n", what, static_cast<int>(input.size() > 64 ? 64 : input.size()), input.data());
     std::abort();
 }
 
@@ -39,8 +38,7 @@ bool date_shaped(std::string_view text) {
         return true;
     };
     if (text.size() == 8) return digits_from(0);
-    return text.size() == 7 && std::string_view("RrHhSs").find(text[0]) != std::string_view::npos &&
-           digits_from(1);
+    return text.size() == 7 && std::string_view("RrHhSs").find(text[0]) != std::string_view::npos && digits_from(1);
 }
 
 Module1 with_settings(std::string_view record) {
@@ -116,8 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     check_current_date(m, out.accepted->results, line);
                     break;
                 case EnterOutcome::Kind::Rejected:
-                    if (out.message != kMsgBadDate && out.message != kMsgReiwaFrom &&
-                        out.message != kMsgHeiseiUntil) {
+                    if (out.message != kMsgBadDate && out.message != kMsgReiwaFrom && out.message != kMsgHeiseiUntil) {
                         fail("unknown message", line);
                     }
                     break;

@@ -28,7 +28,10 @@ const fs::path& work_folder() {
         fs::path path = base / ("parubo-fuzz-" + std::to_string(::getpid()));
         fs::remove_all(path, ec);
         fs::create_directories(path);
-        std::atexit([] { std::error_code ignored; fs::remove_all(work_folder(), ignored); });
+        std::atexit([] {
+            std::error_code ignored;
+            fs::remove_all(work_folder(), ignored);
+        });
         return path;
     }();
     return folder;
@@ -48,9 +51,8 @@ std::string read_file(const fs::path& path) {
 
 // The values a load sets and a save writes.
 bool same_kept_values(const Module1& a, const Module1& b) {
-    return a.DOYOU == b.DOYOU && a.NICHIYOU == b.NICHIYOU && a.SHUKUJITSU == b.SHUKUJITSU &&
-           a.SHOGATSU == b.SHOGATSU && a.NENHYOJI == b.NENHYOJI && a.YOBI1 == b.YOBI1 && a.YOBI2 == b.YOBI2 &&
-           a.HYOJIFMT == b.HYOJIFMT;
+    return a.DOYOU == b.DOYOU && a.NICHIYOU == b.NICHIYOU && a.SHUKUJITSU == b.SHUKUJITSU && a.SHOGATSU == b.SHOGATSU &&
+           a.NENHYOJI == b.NENHYOJI && a.YOBI1 == b.YOBI1 && a.YOBI2 == b.YOBI2 && a.HYOJIFMT == b.HYOJIFMT;
 }
 
 void fail(const char* what) {

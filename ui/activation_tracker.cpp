@@ -6,48 +6,36 @@
 
 namespace parubo::ui {
 
-ActivationTracker::ActivationTracker(QObject* parent) : QObject(parent)
-{
-    qApp->installEventFilter(this);
-}
+ActivationTracker::ActivationTracker(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
 
-ActivationTracker::~ActivationTracker()
-{
-    qApp->removeEventFilter(this);
-}
+ActivationTracker::~ActivationTracker() { qApp->removeEventFilter(this); }
 
-void ActivationTracker::watch(QWidget* window, std::function<void()> on_activation)
-{
+void ActivationTracker::watch(QWidget* window, std::function<void()> on_activation) {
     watched_.insert(window, Watched{std::move(on_activation), false});
     connect(window, &QObject::destroyed, this, [this](QObject* gone) { watched_.remove(gone); });
 }
 
-bool ActivationTracker::eventFilter(QObject* watched, QEvent* event)
-{
+bool ActivationTracker::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         // Only the window the application now calls active; a style may also
         // send the event to windows that share the activation.
-        if (widget->isWindow() && widget == QApplication::activeWindow())
-            window_activated(widget);
+        if (widget->isWindow() && widget == QApplication::activeWindow()) window_activated(widget);
     }
     return QObject::eventFilter(watched, event);
 }
 
-void ActivationTracker::window_activated(QWidget* window)
-{
+void ActivationTracker::window_activated(QWidget* window) {
     if (qobject_cast<QMessageBox*>(window)) {
         last_source_ = Source::MessageBox;
         last_window_ = window;
         return;
     }
     auto found = watched_.find(window);
-    if (found == watched_.end())
-        return;  // a window that is not one of ours does not move the activation
+    if (found == watched_.end()) return;  // a window that is not one of ours does not move the activation
 
     const bool first_showing = !found->activated_once;
-    const bool from_other_program_window =
-        last_source_ == Source::ProgramWindow && last_window_ != window;
+    const bool from_other_program_window = last_source_ == Source::ProgramWindow && last_window_ != window;
     found->activated_once = true;
     last_source_ = Source::ProgramWindow;
     last_window_ = window;
@@ -55,8 +43,7 @@ void ActivationTracker::window_activated(QWidget* window)
     if (first_showing || from_other_program_window) {
         // Copied: the handler may open windows that change watched_.
         const std::function<void()> run = found->on_activation;
-        if (run)
-            run();
+        if (run) run();
     }
 }
 

@@ -8,8 +8,7 @@ namespace parubo::ui {
 
 namespace {
 
-QFont make_font(const QString& family, qreal points, bool bold, QFont::StyleHint hint)
-{
+QFont make_font(const QString& family, qreal points, bool bold, QFont::StyleHint hint) {
     QFont font(family);
     font.setStyleHint(hint);
     font.setPointSizeF(points);
@@ -19,25 +18,17 @@ QFont make_font(const QString& family, qreal points, bool bold, QFont::StyleHint
 
 }  // namespace
 
-void install_fonts()
-{
+void install_fonts() {
     QFont::insertSubstitution(kFixedPitchFamily, QStringLiteral("IPAGothic"));
     QFont::insertSubstitution(kProportionalFamily, QStringLiteral("IPAPGothic"));
     QApplication::setFont(ms_pgothic(9));
 }
 
-QFont ms_gothic(qreal points, bool bold)
-{
-    return make_font(kFixedPitchFamily, points, bold, QFont::TypeWriter);
-}
+QFont ms_gothic(qreal points, bool bold) { return make_font(kFixedPitchFamily, points, bold, QFont::TypeWriter); }
 
-QFont ms_pgothic(qreal points, bool bold)
-{
-    return make_font(kProportionalFamily, points, bold, QFont::SansSerif);
-}
+QFont ms_pgothic(qreal points, bool bold) { return make_font(kProportionalFamily, points, bold, QFont::SansSerif); }
 
-void set_background(QWidget* widget, const QColor& colour)
-{
+void set_background(QWidget* widget, const QColor& colour) {
     // Labels and frames fill with the Window role, buttons such as check
     // boxes with the Button role: set the one the widget uses.
     QPalette palette = widget->palette();
@@ -46,13 +37,9 @@ void set_background(QWidget* widget, const QColor& colour)
     widget->setAutoFillBackground(true);
 }
 
-void set_transparent(QWidget* widget)
-{
-    widget->setAutoFillBackground(false);
-}
+void set_transparent(QWidget* widget) { widget->setAutoFillBackground(false); }
 
-void set_text_colour(QWidget* widget, const QColor& colour)
-{
+void set_text_colour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);

@@ -13,55 +13,45 @@
 #include "date_entry.h"
 #include "program_windows.h"
 #include "reset.h"
-#include "settings_store.h"
 #include "setsumei.h"
+#include "settings_store.h"
 #include "ver.h"
 
 namespace parubo::ui {
 
 namespace {
 
-QString from_utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString from_utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-bool is_modifier_only(int key)
-{
+bool is_modifier_only(int key) {
     switch (key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-        return true;
-    default:
-        return false;
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock: return true;
+        default: return false;
     }
 }
 
 // Ctrl+H and Ctrl+V belong to the menu even while the entry box has the focus.
-bool is_menu_shortcut(const QKeyEvent* key)
-{
+bool is_menu_shortcut(const QKeyEvent* key) {
     const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
     return modifiers == Qt::ControlModifier && (key->key() == Qt::Key_H || key->key() == Qt::Key_V);
 }
 
 // Focus that goes to another window, a menu or the menu bar leaves the box as
 // it is: a message box opening over it must not hide it.
-bool focus_stays_in_window(Qt::FocusReason reason)
-{
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-           reason == Qt::MenuBarFocusReason;
+bool focus_stays_in_window(Qt::FocusReason reason) {
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
 }
 
 }  // namespace
 
 HONGAMEN::HONGAMEN(ProgramWindows& program)
-    : program_(program), m_(program.module()), c_(build_hongamen_controls(this))
-{
+    : program_(program), m_(program.module()), c_(build_hongamen_controls(this)) {
     setObjectName(QStringLiteral("HONGAMEN"));
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -81,11 +71,9 @@ HONGAMEN::HONGAMEN(ProgramWindows& program)
     program_.activation().watch(this, [this] { run_activation(); });
 }
 
-void HONGAMEN::run_activation()
-{
+void HONGAMEN::run_activation() {
     const LoadResult loaded = YOMIKOMI(m_, program_.settings_folder());
-    if (loaded.status == LoadResult::Status::Failed)
-        return;
+    if (loaded.status == LoadResult::Status::Failed) return;
     if (loaded.status == LoadResult::Status::CannotCreate && loaded.error)
         program_.report_settings_file_unwritable(*loaded.error, this);
 
@@ -94,13 +82,11 @@ void HONGAMEN::run_activation()
         Command1_Click();
         return;
     }
-    if (m_.MODORI == 0)
-        disable_month_buttons();
+    if (m_.MODORI == 0) disable_month_buttons();
     bring_back_entry_box();
 }
 
-void HONGAMEN::show_settings_on_display()
-{
+void HONGAMEN::show_settings_on_display() {
     auto show_day_class = [](QLabel* label, const SettingValue& value, int bit) {
         if (value_of(value) == bit)
             label->show();
@@ -118,51 +104,43 @@ void HONGAMEN::show_settings_on_display()
         c_.label(19)->setText(QStringLiteral("元号"));
 }
 
-void HONGAMEN::Command1_Click()
-{
+void HONGAMEN::Command1_Click() {
     reset_engine(m_);
     c_.Text1->clear();
-    for (int n = 1; n <= 9; ++n)
-        c_.label(n)->clear();
+    for (int n = 1; n <= 9; ++n) c_.label(n)->clear();
     disable_month_buttons();
     QApplication::beep();
     emit alert_beep_sounded();
     bring_back_entry_box();
 }
 
-void HONGAMEN::bring_back_entry_box()
-{
+void HONGAMEN::bring_back_entry_box() {
     c_.Text1->show();
     SAINYURYOKU_ = 1;
     c_.Text1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     c_.Text1->setFocus(Qt::OtherFocusReason);
 }
 
-void HONGAMEN::disable_month_buttons()
-{
+void HONGAMEN::disable_month_buttons() {
     c_.Command4->setEnabled(false);
     c_.Command5->setEnabled(false);
 }
 
-bool HONGAMEN::eventFilter(QObject* watched, QEvent* event)
-{
+bool HONGAMEN::eventFilter(QObject* watched, QEvent* event) {
     if (watched == c_.Text1) {
         switch (event->type()) {
-        case QEvent::ShortcutOverride:
-            // Left unaccepted, so the menu's shortcut wins over the box's paste.
-            if (is_menu_shortcut(static_cast<QKeyEvent*>(event))) {
-                event->ignore();
-                return true;
-            }
-            break;
-        case QEvent::KeyPress:
-            return entry_box_key_down(static_cast<QKeyEvent*>(event));
-        case QEvent::FocusOut:
-            if (!focus_stays_in_window(static_cast<QFocusEvent*>(event)->reason()))
-                c_.Text1->hide();
-            break;
-        default:
-            break;
+            case QEvent::ShortcutOverride:
+                // Left unaccepted, so the menu's shortcut wins over the box's paste.
+                if (is_menu_shortcut(static_cast<QKeyEvent*>(event))) {
+                    event->ignore();
+                    return true;
+                }
+                break;
+            case QEvent::KeyPress: return entry_box_key_down(static_cast<QKeyEvent*>(event));
+            case QEvent::FocusOut:
+                if (!focus_stays_in_window(static_cast<QFocusEvent*>(event)->reason())) c_.Text1->hide();
+                break;
+            default: break;
         }
     } else if (watched == c_.label(1) && event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
@@ -172,25 +150,19 @@ bool HONGAMEN::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-bool HONGAMEN::entry_box_key_down(QKeyEvent* key)
-{
+bool HONGAMEN::entry_box_key_down(QKeyEvent* key) {
     switch (key->key()) {
-    case Qt::Key_Down:
-        c_.Text1->hide();
-        SAINYURYOKU_ = 1;
-        c_.Command1->setFocus(Qt::OtherFocusReason);
-        return true;
-    case Qt::Key_Delete:
-        delete_pressed();
-        return false;  // the key then deletes in the empty box as usual
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return false;  // moves the focus; the box hides as it loses it
-    default:
-        break;
+        case Qt::Key_Down:
+            c_.Text1->hide();
+            SAINYURYOKU_ = 1;
+            c_.Command1->setFocus(Qt::OtherFocusReason);
+            return true;
+        case Qt::Key_Delete: delete_pressed(); return false;  // the key then deletes in the empty box as usual
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return false;  // moves the focus; the box hides as it loses it
+        default: break;
     }
-    if (is_modifier_only(key->key()))
-        return false;
+    if (is_modifier_only(key->key())) return false;
 
     if (SAINYURYOKU_ == 1) {
         c_.Text1->clear();
@@ -203,50 +175,47 @@ bool HONGAMEN::entry_box_key_down(QKeyEvent* key)
     return false;
 }
 
-void HONGAMEN::enter_pressed()
-{
+void HONGAMEN::enter_pressed() {
     const QByteArray text = c_.Text1->text().toUtf8();
-    const EnterOutcome outcome = press_enter(m_, std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    const EnterOutcome outcome =
+        press_enter(m_, std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     switch (outcome.kind) {
-    case EnterOutcome::Kind::Ignored:
-        break;
-    case EnterOutcome::Kind::PleaseType:
-        show_check_message(this, from_utf8(outcome.message));
-        take_back_activation();
-        SAINYURYOKU_ = 1;
-        c_.Text1->show();
-        c_.Text1->setFocus(Qt::OtherFocusReason);
-        break;
-    case EnterOutcome::Kind::Rejected:
-        show_check_message(this, from_utf8(outcome.message));
-        take_back_activation();
-        c_.Text1->clear();
-        c_.Text1->show();
-        c_.Text1->setFocus(Qt::OtherFocusReason);
-        break;
-    case EnterOutcome::Kind::Accepted:
-        if (outcome.accepted) {
-            const AcceptedDate& accepted = *outcome.accepted;
-            show_result_labels(accepted.label1, accepted.label2, accepted.results);
-        }
-        c_.Text1->hide();
-        c_.Command4->setEnabled(true);
-        c_.Command5->setEnabled(true);
-        c_.Command1->setFocus(Qt::OtherFocusReason);
-        break;
+        case EnterOutcome::Kind::Ignored: break;
+        case EnterOutcome::Kind::PleaseType:
+            show_check_message(this, from_utf8(outcome.message));
+            take_back_activation();
+            SAINYURYOKU_ = 1;
+            c_.Text1->show();
+            c_.Text1->setFocus(Qt::OtherFocusReason);
+            break;
+        case EnterOutcome::Kind::Rejected:
+            show_check_message(this, from_utf8(outcome.message));
+            take_back_activation();
+            c_.Text1->clear();
+            c_.Text1->show();
+            c_.Text1->setFocus(Qt::OtherFocusReason);
+            break;
+        case EnterOutcome::Kind::Accepted:
+            if (outcome.accepted) {
+                const AcceptedDate& accepted = *outcome.accepted;
+                show_result_labels(accepted.label1, accepted.label2, accepted.results);
+            }
+            c_.Text1->hide();
+            c_.Command4->setEnabled(true);
+            c_.Command5->setEnabled(true);
+            c_.Command1->setFocus(Qt::OtherFocusReason);
+            break;
     }
 }
 
-void HONGAMEN::delete_pressed()
-{
+void HONGAMEN::delete_pressed() {
     clear_typed_date(m_);
     c_.Text1->clear();
     c_.label(1)->clear();
     disable_month_buttons();
 }
 
-void HONGAMEN::label1_clicked()
-{
+void HONGAMEN::label1_clicked() {
     clear_typed_date(m_);
     c_.label(1)->clear();
     c_.Text1->clear();
@@ -257,18 +226,14 @@ void HONGAMEN::label1_clicked()
     disable_month_buttons();
 }
 
-void HONGAMEN::step(StepDirection direction)
-{
+void HONGAMEN::step(StepDirection direction) {
     const std::optional<SteppedDate> stepped = step_month(m_, direction);
-    if (!stepped)
-        return;  // no current date, or the step would leave the calendar's years
+    if (!stepped) return;  // no current date, or the step would leave the calendar's years
     show_result_labels(stepped->label1, stepped->label2, stepped->results);
     c_.Text1->clear();
 }
 
-void HONGAMEN::show_result_labels(const std::string& label1, const std::string& label2,
-                                  const ResultLabels& results)
-{
+void HONGAMEN::show_result_labels(const std::string& label1, const std::string& label2, const ResultLabels& results) {
     c_.label(1)->setText(QString::fromStdString(label1));
     c_.label(2)->setText(QString::fromStdString(label2));
     c_.label(3)->setText(QString::fromStdString(results.label3));
@@ -277,24 +242,20 @@ void HONGAMEN::show_result_labels(const std::string& label1, const std::string& 
         c_.label(5 + i)->setText(QString::fromStdString(results.reasons.at(static_cast<std::size_t>(i))));
 }
 
-void HONGAMEN::open_explanation_window()
-{
+void HONGAMEN::open_explanation_window() {
     SETSUMEI explanation(program_.activation(), this);
     explanation.exec();
     take_back_activation();
 }
 
-void HONGAMEN::open_version_window()
-{
+void HONGAMEN::open_version_window() {
     VER version(program_.activation(), this);
     version.exec();
     take_back_activation();
 }
 
-void HONGAMEN::take_back_activation()
-{
-    if (!isVisible())
-        return;
+void HONGAMEN::take_back_activation() {
+    if (!isVisible()) return;
     raise();
     activateWindow();
 }

@@ -24,8 +24,7 @@ const QColor kWindowGreen(192, 255, 192);
 const QColor kEntryCyan(192, 255, 255);
 const QColor kArrowGreen(185, 255, 185);
 
-QLabel* make_label(QWidget* parent, int number, const QString& caption, const QRect& geometry)
-{
+QLabel* make_label(QWidget* parent, int number, const QString& caption, const QRect& geometry) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(QStringLiteral("Label%1").arg(number));
     label->setGeometry(geometry);
@@ -35,22 +34,19 @@ QLabel* make_label(QWidget* parent, int number, const QString& caption, const QR
     return label;
 }
 
-void give_single_border(QLabel* label)
-{
+void give_single_border(QLabel* label) {
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setLineWidth(1);
 }
 
-QGroupBox* make_frame(QWidget* parent, const QString& caption, const QRect& geometry)
-{
+QGroupBox* make_frame(QWidget* parent, const QString& caption, const QRect& geometry) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setGeometry(geometry);
     set_background(frame, kWindowGreen);
     return frame;
 }
 
-QPushButton* make_button(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
-{
+QPushButton* make_button(QWidget* parent, const char* name, const QString& caption, const QRect& geometry) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
@@ -60,8 +56,7 @@ QPushButton* make_button(QWidget* parent, const char* name, const QString& capti
 }
 
 // The black arrow under the date, pointing from the typed date to the result.
-QPixmap down_arrow_picture()
-{
+QPixmap down_arrow_picture() {
     QPixmap picture(34, 32);
     picture.fill(kArrowGreen);
     QPainter painter(&picture);
@@ -73,8 +68,7 @@ QPixmap down_arrow_picture()
     return picture;
 }
 
-void build_date_area(QWidget* client, HongamenControls& c)
-{
+void build_date_area(QWidget* client, HongamenControls& c) {
     auto* label10 = make_label(client, 10, QStringLiteral("年月日："), twips_rect(105, 405, 1215, 255));
     label10->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     set_transparent(label10);
@@ -113,8 +107,7 @@ void build_date_area(QWidget* client, HongamenControls& c)
     c.Image1->setPixmap(down_arrow_picture());
 }
 
-void build_result_area(QWidget* client, HongamenControls& c)
-{
+void build_result_area(QWidget* client, HongamenControls& c) {
     auto* label11 = make_label(client, 11, QStringLiteral("パルボ："), twips_rect(105, 1395, 1215, 255));
     label11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     set_transparent(label11);
@@ -137,11 +130,10 @@ void build_result_area(QWidget* client, HongamenControls& c)
         c.labels[5 + i] = make_label(reasons, 5 + i, QString(), twips_rect(120, reason_tops[i], 4575, 255));
 }
 
-void build_settings_area(QWidget* client, HongamenControls& c)
-{
+void build_settings_area(QWidget* client, HongamenControls& c) {
     auto* day_classes = make_frame(client, QStringLiteral("休日設定"), twips_rect(5040, 1920, 1095, 1335));
-    const QString captions[] = {QStringLiteral(" 土曜日"), QStringLiteral(" 日曜日"),
-                                QStringLiteral(" 祝祭日"), QStringLiteral(" 1/1～1/3")};
+    const QString captions[] = {QStringLiteral(" 土曜日"), QStringLiteral(" 日曜日"), QStringLiteral(" 祝祭日"),
+                                QStringLiteral(" 1/1～1/3")};
     const int tops[] = {240, 500, 750, 1000};
     for (int i = 0; i < 4; ++i) {
         auto* label = make_label(day_classes, 12 + i, captions[i], twips_rect(120, tops[i], 855, 255));
@@ -156,8 +148,7 @@ void build_settings_area(QWidget* client, HongamenControls& c)
     c.labels[19] = label19;
 }
 
-void build_instructions(QWidget* client, HongamenControls& c)
-{
+void build_instructions(QWidget* client, HongamenControls& c) {
     auto* frame = make_frame(client, QString(), twips_rect(120, 3840, 3315, 1455));
     struct Line {
         int number;
@@ -166,10 +157,8 @@ void build_instructions(QWidget* client, HongamenControls& c)
         int height;
     };
     const Line lines[] = {
-        {18, " ● 年月日は西暦8桁 OR 元号6桁", 165, 195},
-        {17, " 　     例： 20190901  OR R010901", 360, 285},
-        {16, " ● 入力+ｴﾝﾀｰで計算表示されます。", 645, 285},
-        {21, " ● ▼▲は前月／翌月での同日で計算｡", 930, 225},
+        {18, " ● 年月日は西暦8桁 OR 元号6桁", 165, 195},          {17, " 　     例： 20190901  OR R010901", 360, 285},
+        {16, " ● 入力+ｴﾝﾀｰで計算表示されます。", 645, 285},       {21, " ● ▼▲は前月／翌月での同日で計算｡", 930, 225},
         {22, " 　  月末で入力すると以後月末で計算。", 1150, 225},
     };
     for (const Line& line : lines)
@@ -177,8 +166,7 @@ void build_instructions(QWidget* client, HongamenControls& c)
             make_label(frame, line.number, QString::fromUtf8(line.text), twips_rect(60, line.top, 3165, line.height));
 }
 
-void build_menu(QMainWindow* window, HongamenControls& c)
-{
+void build_menu(QMainWindow* window, HongamenControls& c) {
     QMenuBar* bar = window->menuBar();
     c.M1 = bar->addAction(QStringLiteral("設定(&S)"));
     c.M1->setObjectName(QStringLiteral("M1"));
@@ -199,8 +187,7 @@ void build_menu(QMainWindow* window, HongamenControls& c)
 
 }  // namespace
 
-HongamenControls build_hongamen_controls(QMainWindow* window)
-{
+HongamenControls build_hongamen_controls(QMainWindow* window) {
     HongamenControls c;
     window->setWindowTitle(QStringLiteral("パルボ"));
 

@@ -16,14 +16,14 @@ struct HongamenControls {
     QLineEdit* Text1 = nullptr;
     std::array<QLabel*, 23> labels{};  // labels[n] is LabelN; labels[0] unused
     QLabel* Image1 = nullptr;
-    QPushButton* Command1 = nullptr;   // ﾘｾｯﾄ
-    QPushButton* Command2 = nullptr;   // 終了
-    QPushButton* Command4 = nullptr;   // ▲翌月同日
-    QPushButton* Command5 = nullptr;   // ▼前月同日
-    QAction* M1 = nullptr;             // 設定(&S)
-    QAction* M3 = nullptr;             // ﾍﾙﾌﾟ(&H)
-    QAction* M31 = nullptr;            // 説明(&H)
-    QAction* M33 = nullptr;            // ﾊﾞｰｼﾞｮﾝ情報(&V)
+    QPushButton* Command1 = nullptr;  // ﾘｾｯﾄ
+    QPushButton* Command2 = nullptr;  // 終了
+    QPushButton* Command4 = nullptr;  // ▲翌月同日
+    QPushButton* Command5 = nullptr;  // ▼前月同日
+    QAction* M1 = nullptr;            // 設定(&S)
+    QAction* M3 = nullptr;            // ﾍﾙﾌﾟ(&H)
+    QAction* M31 = nullptr;           // 説明(&H)
+    QAction* M33 = nullptr;           // ﾊﾞｰｼﾞｮﾝ情報(&V)
 
     QLabel* label(int number) const { return labels.at(static_cast<std::size_t>(number)); }
 };

@@ -18,16 +18,14 @@ namespace {
 const QColor kDialogBackground(255, 224, 192);
 const QColor kControlBackground(255, 255, 192);
 
-QGroupBox* make_frame(QWidget* parent, const QString& caption, const QRect& geometry)
-{
+QGroupBox* make_frame(QWidget* parent, const QString& caption, const QRect& geometry) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setGeometry(geometry);
     set_background(frame, kControlBackground);
     return frame;
 }
 
-QRadioButton* make_option(QWidget* frame, const char* name, const QString& caption, int top)
-{
+QRadioButton* make_option(QWidget* frame, const char* name, const QString& caption, int top) {
     auto* option = new QRadioButton(caption, frame);
     option->setObjectName(QString::fromLatin1(name));
     option->setGeometry(twips_rect(120, top, 855, 180));
@@ -38,8 +36,7 @@ QRadioButton* make_option(QWidget* frame, const char* name, const QString& capti
 }
 
 // A box or option is moved only by the value 0 and by its own "on" value.
-void mirror(QAbstractButton* button, const SettingValue& value, int on_value)
-{
+void mirror(QAbstractButton* button, const SettingValue& value, int on_value) {
     const int v = value_of(value);
     if (v == 0)
         button->setChecked(false);
@@ -53,8 +50,7 @@ JOGAI::JOGAI(ProgramWindows& program)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
       program_(program),
-      m_(program.module())
-{
+      m_(program.module()) {
     setObjectName(QStringLiteral("JOGAI"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("設定"));
@@ -72,12 +68,10 @@ JOGAI::JOGAI(ProgramWindows& program)
     Option1 = make_option(years, "Option1", QStringLiteral("西暦"), 240);
     Option2 = make_option(years, "Option2", QStringLiteral("元号"), 480);
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            m_.NENHYOJI = kWesternYears;
+        if (on) m_.NENHYOJI = kWesternYears;
     });
     connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            m_.NENHYOJI = kEraYears;
+        if (on) m_.NENHYOJI = kEraYears;
     });
 
     Command1 = new QPushButton(QStringLiteral("ＯＫ"), this);
@@ -105,8 +99,7 @@ JOGAI::JOGAI(ProgramWindows& program)
 }
 
 QCheckBox* JOGAI::add_day_class_box(QWidget* frame, const char* name, const QString& caption, int top,
-                                    SettingValue& value, int bit)
-{
+                                    SettingValue& value, int bit) {
     auto* box = new QCheckBox(caption, frame);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(twips_rect(120, top, 1095, 255));
@@ -117,8 +110,7 @@ QCheckBox* JOGAI::add_day_class_box(QWidget* frame, const char* name, const QStr
     return box;
 }
 
-void JOGAI::run_activation()
-{
+void JOGAI::run_activation() {
     mirror(Check1, m_.DOYOU, kSaturdayBit);
     mirror(Check2, m_.NICHIYOU, kSundayBit);
     mirror(Check3, m_.SHUKUJITSU, kHolidayBit);
@@ -129,22 +121,19 @@ void JOGAI::run_activation()
         Option2->setChecked(true);
 }
 
-void JOGAI::ok_clicked()
-{
+void JOGAI::ok_clicked() {
     m_.MODORI = 2;
     if (const auto error = KAKIKOMI(m_, program_.settings_folder()))
         program_.report_settings_save_failure(*error, this);
     leave_by_button();
 }
 
-void JOGAI::cancel_clicked()
-{
+void JOGAI::cancel_clicked() {
     m_.MODORI = 1;
     leave_by_button();
 }
 
-void JOGAI::leave_by_button()
-{
+void JOGAI::leave_by_button() {
     leaving_by_button_ = true;
     // The main window is made (anew, if it was closed meanwhile) before this
     // dialog goes, so the program never finds itself without a window.
@@ -153,11 +142,9 @@ void JOGAI::leave_by_button()
     program_.bring_main_window_forward();
 }
 
-void JOGAI::closeEvent(QCloseEvent* event)
-{
+void JOGAI::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
-    if (!leaving_by_button_)
-        program_.bring_main_window_forward();
+    if (!leaving_by_button_) program_.bring_main_window_forward();
 }
 
 }  // namespace parubo::ui

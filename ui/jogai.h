@@ -29,8 +29,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QCheckBox* add_day_class_box(QWidget* frame, const char* name, const QString& caption, int top,
-                                 SettingValue& value, int bit);
+    QCheckBox* add_day_class_box(QWidget* frame, const char* name, const QString& caption, int top, SettingValue& value,
+                                 int bit);
     void ok_clicked();
     void cancel_clicked();
     void leave_by_button();

@@ -9,8 +9,7 @@
 
 namespace parubo::ui {
 
-int run_program()
-{
+int run_program() {
     QApplication::setApplicationName(QStringLiteral("parubo"));
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("parubo"));

@@ -68,16 +68,13 @@ const char* const kExplanationText =
     "6.独立したアプリケーションソフトですので、これだけを\r\n"
     "　ショートカットなどで呼び出せます｡\r\n";
 
-QStringList text_lines(const char* text_with_crlf)
-{
+QStringList text_lines(const char* text_with_crlf) {
     return QString::fromUtf8(text_with_crlf).split(QStringLiteral("\r\n"));
 }
 
-QString fixed_height_lines_html(const char* text_with_crlf, int line_height_px)
-{
+QString fixed_height_lines_html(const char* text_with_crlf, int line_height_px) {
     QStringList escaped;
-    for (const QString& line : text_lines(text_with_crlf))
-        escaped << line.toHtmlEscaped();
+    for (const QString& line : text_lines(text_with_crlf)) escaped << line.toHtmlEscaped();
     return QStringLiteral("<div style=\"white-space:pre; line-height:%1px; -qt-line-height-type:fixed\">%2</div>")
         .arg(line_height_px)
         .arg(escaped.join(QStringLiteral("<br>")));

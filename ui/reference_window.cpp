@@ -9,18 +9,15 @@
 
 namespace parubo::ui {
 
-ReferenceWindow::ReferenceWindow(QWidget* opener, const QString& caption, QSize client_size,
-                                 const QColor& background)
-    : QDialog(opener)
-{
+ReferenceWindow::ReferenceWindow(QWidget* opener, const QString& caption, QSize client_size, const QColor& background)
+    : QDialog(opener) {
     setWindowTitle(caption);
     setFixedSize(client_size);
     setModal(true);
     set_background(this, background);
 }
 
-void ReferenceWindow::keyPressEvent(QKeyEvent* event)
-{
+void ReferenceWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
         return;
@@ -28,8 +25,7 @@ void ReferenceWindow::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-QPushButton* ReferenceWindow::add_close_button(const char* name, const QRect& geometry)
-{
+QPushButton* ReferenceWindow::add_close_button(const char* name, const QRect& geometry) {
     auto* button = new QPushButton(QStringLiteral("閉じる"), this);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
@@ -37,8 +33,7 @@ QPushButton* ReferenceWindow::add_close_button(const char* name, const QRect& ge
     return button;
 }
 
-QLabel* ReferenceWindow::add_text_panel(const char* name, const QRect& geometry, const QColor& background)
-{
+QLabel* ReferenceWindow::add_text_panel(const char* name, const QRect& geometry, const QColor& background) {
     auto* label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
@@ -53,8 +48,7 @@ QLabel* ReferenceWindow::add_text_panel(const char* name, const QRect& geometry,
 
 namespace parubo::ui {
 
-void ReferenceWindow::set_panel_text(QLabel* panel, const char* text_with_crlf)
-{
+void ReferenceWindow::set_panel_text(QLabel* panel, const char* text_with_crlf) {
     // 180 twips, the line height of a 9-point font on the original system.
     constexpr int kLineHeightPx = 12;
     panel->setText(fixed_height_lines_html(text_with_crlf, kLineHeightPx));

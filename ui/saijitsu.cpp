@@ -11,8 +11,7 @@
 namespace parubo::ui {
 
 SAIJITSU::SAIJITSU(ActivationTracker& activation, QWidget* opener)
-    : ReferenceWindow(opener, QStringLiteral("祝祭日確認"), twips_size(5655, 4530), kReferenceBackground)
-{
+    : ReferenceWindow(opener, QStringLiteral("祝祭日確認"), twips_size(5655, 4530), kReferenceBackground) {
     setObjectName(QStringLiteral("SAIJITSU"));
     setFont(ms_gothic(9));
 

@@ -12,8 +12,7 @@ namespace parubo::ui {
 
 SETSUMEI::SETSUMEI(ActivationTracker& activation, QWidget* opener)
     : ReferenceWindow(opener, QStringLiteral("説明"), twips_size(5520, 7560), kReferenceBackground),
-      activation_(activation)
-{
+      activation_(activation) {
     setObjectName(QStringLiteral("SETSUMEI"));
     Label1 = add_text_panel("Label1", twips_rect(255, 120, 5160, 6855), kReferencePanel);
     // Label2 widens the yellow panel to the left, so the text has a margin.
@@ -32,8 +31,7 @@ SETSUMEI::SETSUMEI(ActivationTracker& activation, QWidget* opener)
     activation_.watch(this, [this] { set_panel_text(Label1, kExplanationText); });
 }
 
-void SETSUMEI::open_holiday_list()
-{
+void SETSUMEI::open_holiday_list() {
     SAIJITSU holiday_list(activation_, this);
     holiday_list.exec();
     raise();

@@ -12,8 +12,7 @@ namespace parubo::ui {
 // created when it is chosen; if that fails, loading SE.DAT reports why.
 // `installed_folder` is where an install puts the executable ("" for none):
 // even when it is writable (run as root, say) no SE.DAT is created there.
-std::filesystem::path choose_settings_folder(const QString& program_folder,
-                                             const QString& config_folder,
+std::filesystem::path choose_settings_folder(const QString& program_folder, const QString& config_folder,
                                              const QString& installed_folder = {});
 
 // The folder for this run: the executable's folder or

@@ -14,8 +14,7 @@ namespace {
 const QColor kDarkBlue(0, 0, 192);
 const QColor kYellowText(255, 255, 0);
 
-QLabel* make_label(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
-{
+QLabel* make_label(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
@@ -28,8 +27,7 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& text, const
 }  // namespace
 
 VER::VER(ActivationTracker& activation, QWidget* opener)
-    : ReferenceWindow(opener, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"), twips_size(4005, 1305), kDarkBlue)
-{
+    : ReferenceWindow(opener, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"), twips_size(4005, 1305), kDarkBlue) {
     setObjectName(QStringLiteral("VER"));
     // A close box only: no maximize and no minimize button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -5,8 +5,7 @@
 
 #include "first_activation.h"
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     parubo::bench::FirstActivation report;
     QLabel label(QStringLiteral("パルボ"));

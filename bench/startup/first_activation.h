@@ -22,8 +22,7 @@ public:
     FirstActivation() { qApp->installEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (!reported_ && event->type() == QEvent::WindowActivate && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->isWindow() && watched == QApplication::activeWindow()) {
             reported_ = true;

@@ -5,8 +5,7 @@
 #include "first_activation.h"
 #include "program_start.h"
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     parubo::bench::FirstActivation report;
     return parubo::ui::run_program();

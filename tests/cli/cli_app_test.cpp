@@ -128,10 +128,9 @@ TEST(CliJsonOutput, WholeLinesForWesternAndEraDisplay) {
 TEST(CliMonths, MonthEndTypedGivesTwelveMonthEnds) {
     auto r = run({"--json", "--months", "12", "20190131"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(json_dates(r.out),
-              (std::vector<std::string>{"2019/01/31", "2019/02/28", "2019/03/31", "2019/04/30", "2019/05/31",
-                                        "2019/06/30", "2019/07/31", "2019/08/31", "2019/09/30", "2019/10/31",
-                                        "2019/11/30", "2019/12/31"}));
+    EXPECT_EQ(json_dates(r.out), (std::vector<std::string>{"2019/01/31", "2019/02/28", "2019/03/31", "2019/04/30",
+                                                           "2019/05/31", "2019/06/30", "2019/07/31", "2019/08/31",
+                                                           "2019/09/30", "2019/10/31", "2019/11/30", "2019/12/31"}));
     // Every line keeps the text as typed.
     for (const auto& line : lines_of(r.out)) EXPECT_EQ(line.rfind(R"({"input": "20190131", )", 0), 0u) << line;
 }
@@ -176,9 +175,15 @@ TEST(CliRejection, JsonErrorObjectsOnStdoutAndMessagesOnStderr) {
 
 TEST(CliUsage, BadCommandLinesExitTwoWithUsageAndNoOutput) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--bogus", "20191102"},       {"20191102", "-1"},          {"--months", "0", "20191102"},
-        {"--months", "abc", "20191102"}, {"--months", "100001", "20191102"}, {"--months", "1.5", "20191102"},
-        {"20191102", "--months"},      {"--saturday", "maybe"},     {"--json=yes", "20191102"},
+        {"--bogus", "20191102"},
+        {"20191102", "-1"},
+        {"--months", "0", "20191102"},
+        {"--months", "abc", "20191102"},
+        {"--months", "100001", "20191102"},
+        {"--months", "1.5", "20191102"},
+        {"20191102", "--months"},
+        {"--saturday", "maybe"},
+        {"--json=yes", "20191102"},
         {"--sunday=", "20191102"},
     };
     for (const auto& args : cases) {
@@ -299,8 +304,7 @@ TEST_F(CliSettingsFile, SwitchesApplyAfterTheFile) {
 }
 
 TEST_F(CliSettingsFile, SwitchesOverDefaults) {
-    auto r = run({"--json", "--saturday=off", "--sunday", "off", "--holidays", "on", "--new-year", "off",
-                  "20190101"});
+    auto r = run({"--json", "--saturday=off", "--sunday", "off", "--holidays", "on", "--new-year", "off", "20190101"});
     EXPECT_EQ(r.status, 0);
     // 1 January is still 元旦 with holidays on; 2 January is a business day.
     EXPECT_NE(r.out.find(R"("payday": "2019/01/02", )"), std::string::npos) << r.out;

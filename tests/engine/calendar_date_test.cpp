@@ -26,19 +26,19 @@ struct ValidityCase {
 
 TEST(CalendarDate, ValidityAndYearRange) {
     const ValidityCase cases[] = {
-        {"non-leap 29 February",       2019, 2, 29, false},
-        {"leap 29 February",           2020, 2, 29, true},
-        {"century non-leap 1900",      1900, 2, 29, false},
-        {"400-year leap 2000",         2000, 2, 29, true},
-        {"31 April",                   2019, 4, 31, false},
-        {"month 13",                   2019, 13, 1, false},
-        {"month 0",                    2019, 0, 1, false},
-        {"day 0",                      2019, 1, 0, false},
-        {"day before the first year",  1872, 12, 31, false},
-        {"first day of range",         1873, 1, 1, true},
-        {"last day of range",          9998, 12, 31, true},
-        {"day after the last year",    9999, 1, 1, false},
-        {"year 0",                     0, 1, 1, false},
+        {"non-leap 29 February", 2019, 2, 29, false},
+        {"leap 29 February", 2020, 2, 29, true},
+        {"century non-leap 1900", 1900, 2, 29, false},
+        {"400-year leap 2000", 2000, 2, 29, true},
+        {"31 April", 2019, 4, 31, false},
+        {"month 13", 2019, 13, 1, false},
+        {"month 0", 2019, 0, 1, false},
+        {"day 0", 2019, 1, 0, false},
+        {"day before the first year", 1872, 12, 31, false},
+        {"first day of range", 1873, 1, 1, true},
+        {"last day of range", 9998, 12, 31, true},
+        {"day after the last year", 9999, 1, 1, false},
+        {"year 0", 0, 1, 1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -49,8 +49,8 @@ TEST(CalendarDate, ValidityAndYearRange) {
 
 TEST(CalendarDate, ParseCanonicalAcceptsOnlyTheExactForm) {
     EXPECT_EQ(text_of(parse_canonical("2019/09/01")), "2019/09/01");
-    for (const char* bad : {"2019/9/1", "2019-09-01", "2019/02/29", "", "2019/09/01 ",
-                            " 2019/09/01", "20190901", "2019/09/0a", "1872/12/31"}) {
+    for (const char* bad : {"2019/9/1", "2019-09-01", "2019/02/29", "", "2019/09/01 ", " 2019/09/01", "20190901",
+                            "2019/09/0a", "1872/12/31"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(parse_canonical(bad).has_value());
     }
@@ -59,8 +59,8 @@ TEST(CalendarDate, ParseCanonicalAcceptsOnlyTheExactForm) {
 // Every day of the years the era letters can produce: text round trip, next
 // day, weekday and month bounds against std::chrono computed here.
 TEST(CalendarDate, EveryDayFrom1925To2117) {
-    static constexpr std::array<const char*, 7> kNames = {
-        "日曜日", "月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日"};
+    static constexpr std::array<const char*, 7> kNames = {"日曜日", "月曜日", "火曜日", "水曜日",
+                                                          "木曜日", "金曜日", "土曜日"};
     int failures = 0;
     for (sys_days day = sys_days{ymd(1925, 1, 1)}; day <= sys_days{ymd(2117, 12, 31)} && failures < 10;
          day += days{1}) {
@@ -88,19 +88,19 @@ struct MonthCase {
 
 TEST(CalendarDate, AddMonthsClampsAndStaysInRange) {
     const MonthCase cases[] = {
-        {"31 January to February",          ymd(2019, 1, 31), 1, ymd(2019, 2, 28)},
-        {"31 January to leap February",     ymd(2020, 1, 31), 1, ymd(2020, 2, 29)},
-        {"31 March back to February",       ymd(2019, 3, 31), -1, ymd(2019, 2, 28)},
-        {"30 March back to February",       ymd(2019, 3, 30), -1, ymd(2019, 2, 28)},
-        {"31 May to June",                  ymd(2019, 5, 31), 1, ymd(2019, 6, 30)},
-        {"over the year end",               ymd(2019, 12, 15), 1, ymd(2020, 1, 15)},
-        {"back over the year end",          ymd(2020, 1, 15), -1, ymd(2019, 12, 15)},
-        {"thirteen months",                 ymd(2019, 1, 31), 13, ymd(2020, 2, 29)},
-        {"eleven months back",              ymd(2019, 1, 31), -11, ymd(2018, 2, 28)},
+        {"31 January to February", ymd(2019, 1, 31), 1, ymd(2019, 2, 28)},
+        {"31 January to leap February", ymd(2020, 1, 31), 1, ymd(2020, 2, 29)},
+        {"31 March back to February", ymd(2019, 3, 31), -1, ymd(2019, 2, 28)},
+        {"30 March back to February", ymd(2019, 3, 30), -1, ymd(2019, 2, 28)},
+        {"31 May to June", ymd(2019, 5, 31), 1, ymd(2019, 6, 30)},
+        {"over the year end", ymd(2019, 12, 15), 1, ymd(2020, 1, 15)},
+        {"back over the year end", ymd(2020, 1, 15), -1, ymd(2019, 12, 15)},
+        {"thirteen months", ymd(2019, 1, 31), 13, ymd(2020, 2, 29)},
+        {"eleven months back", ymd(2019, 1, 31), -11, ymd(2018, 2, 28)},
         {"two months, for month-end steps", ymd(2019, 12, 31), 2, ymd(2020, 2, 29)},
-        {"last month of the range",         ymd(9998, 11, 30), 1, ymd(9998, 12, 30)},
-        {"beyond the last year",            ymd(9998, 12, 1), 1, std::nullopt},
-        {"before the first year",           ymd(1873, 1, 31), -1, std::nullopt},
+        {"last month of the range", ymd(9998, 11, 30), 1, ymd(9998, 12, 30)},
+        {"beyond the last year", ymd(9998, 12, 1), 1, std::nullopt},
+        {"before the first year", ymd(1873, 1, 31), -1, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,22 +117,22 @@ struct PatternCase {
 
 TEST(CalendarDate, DisplayPatternsAndEraTable) {
     const PatternCase cases[] = {
-        {"slashed",                   ymd(2019, 9, 1),  DisplayPattern::Slashed, "2019/09/01"},
-        {"none shows as slashed",     ymd(2019, 9, 1),  DisplayPattern::None,    "2019/09/01"},
-        {"kanji",                     ymd(2019, 9, 1),  DisplayPattern::Kanji,   "2019年09月01日"},
-        {"kanji first year",          ymd(1873, 1, 1),  DisplayPattern::Kanji,   "1873年01月01日"},
+        {"slashed", ymd(2019, 9, 1), DisplayPattern::Slashed, "2019/09/01"},
+        {"none shows as slashed", ymd(2019, 9, 1), DisplayPattern::None, "2019/09/01"},
+        {"kanji", ymd(2019, 9, 1), DisplayPattern::Kanji, "2019年09月01日"},
+        {"kanji first year", ymd(1873, 1, 1), DisplayPattern::Kanji, "1873年01月01日"},
         // Era boundaries: the last day of each era and the first of the next.
-        {"first day of the range",    ymd(1873, 1, 1),  DisplayPattern::Era,     "明治06年01月01日"},
-        {"last Meiji day",            ymd(1912, 7, 29), DisplayPattern::Era,     "明治45年07月29日"},
-        {"first Taisho day",          ymd(1912, 7, 30), DisplayPattern::Era,     "大正01年07月30日"},
-        {"last Taisho day",           ymd(1926, 12, 24), DisplayPattern::Era,    "大正15年12月24日"},
-        {"first Showa day",           ymd(1926, 12, 25), DisplayPattern::Era,    "昭和01年12月25日"},
-        {"first day of Showa 2",      ymd(1927, 1, 1),  DisplayPattern::Era,     "昭和02年01月01日"},
-        {"last Showa day",            ymd(1989, 1, 7),  DisplayPattern::Era,     "昭和64年01月07日"},
-        {"first Heisei day",          ymd(1989, 1, 8),  DisplayPattern::Era,     "平成01年01月08日"},
-        {"last Heisei day",           ymd(2019, 4, 30), DisplayPattern::Era,     "平成31年04月30日"},
-        {"first Reiwa day",           ymd(2019, 5, 1),  DisplayPattern::Era,     "令和01年05月01日"},
-        {"last year of era letters",  ymd(2117, 12, 31), DisplayPattern::Era,    "令和99年12月31日"},
+        {"first day of the range", ymd(1873, 1, 1), DisplayPattern::Era, "明治06年01月01日"},
+        {"last Meiji day", ymd(1912, 7, 29), DisplayPattern::Era, "明治45年07月29日"},
+        {"first Taisho day", ymd(1912, 7, 30), DisplayPattern::Era, "大正01年07月30日"},
+        {"last Taisho day", ymd(1926, 12, 24), DisplayPattern::Era, "大正15年12月24日"},
+        {"first Showa day", ymd(1926, 12, 25), DisplayPattern::Era, "昭和01年12月25日"},
+        {"first day of Showa 2", ymd(1927, 1, 1), DisplayPattern::Era, "昭和02年01月01日"},
+        {"last Showa day", ymd(1989, 1, 7), DisplayPattern::Era, "昭和64年01月07日"},
+        {"first Heisei day", ymd(1989, 1, 8), DisplayPattern::Era, "平成01年01月08日"},
+        {"last Heisei day", ymd(2019, 4, 30), DisplayPattern::Era, "平成31年04月30日"},
+        {"first Reiwa day", ymd(2019, 5, 1), DisplayPattern::Era, "令和01年05月01日"},
+        {"last year of era letters", ymd(2117, 12, 31), DisplayPattern::Era, "令和99年12月31日"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,8 +153,10 @@ TEST(CalendarDate, CharacterCountOfTypedText) {
     EXPECT_EQ(character_count("２０１９０９０１"), 8u);
     EXPECT_EQ(character_count("Ｒ010901"), 7u);
     EXPECT_EQ(character_count("令和"), 2u);
-    EXPECT_EQ(character_count("a\xff" "b"), 3u);   // a stray byte is one character
-    EXPECT_EQ(character_count("\xe3\x81"), 2u);    // a cut-off sequence: two stray bytes
+    EXPECT_EQ(character_count("a\xff"
+                              "b"),
+              3u);                               // a stray byte is one character
+    EXPECT_EQ(character_count("\xe3\x81"), 2u);  // a cut-off sequence: two stray bytes
 }
 
 }  // namespace

@@ -40,15 +40,12 @@ struct SteppingCase {
 
 TEST(StepMonth, SameDayAndMonthEndModes) {
     const SteppingCase cases[] = {
-        {"same day shortened once stays short", "20190130",
-         {{F, "2019/02/28"}, {F, "2019/03/28"}, {B, "2019/02/28"}}},
+        {"same day shortened once stays short", "20190130", {{F, "2019/02/28"}, {F, "2019/03/28"}, {B, "2019/02/28"}}},
         {"same day into a leap February", "20200130", {{F, "2020/02/29"}}},
         {"same day back into February", "20190330", {{B, "2019/02/28"}}},
-        {"same day onto a month end stays same day", "20190128",
-         {{F, "2019/02/28"}, {F, "2019/03/28"}}},
+        {"same day onto a month end stays same day", "20190128", {{F, "2019/02/28"}, {F, "2019/03/28"}}},
         {"same day over the year end", "20191215", {{F, "2020/01/15"}, {B, "2019/12/15"}}},
-        {"month ends", "20190131",
-         {{F, "2019/02/28"}, {F, "2019/03/31"}, {B, "2019/02/28"}, {B, "2019/01/31"}}},
+        {"month ends", "20190131", {{F, "2019/02/28"}, {F, "2019/03/31"}, {B, "2019/02/28"}, {B, "2019/01/31"}}},
         {"month ends over the year end", "20191231", {{F, "2020/01/31"}, {F, "2020/02/29"}}},
         {"month ends back over the year end", "20200131", {{B, "2019/12/31"}, {B, "2019/11/30"}}},
     };
@@ -102,9 +99,10 @@ TEST(StepMonth, StepOntoTheWorkedExample) {
     Module1 m = typed("20191002");
     const auto stepped = step_month(m, F);
     ASSERT_TRUE(stepped.has_value());
-    const ResultLabels expected{"\u30002019/11/05", "火曜日",
-                                {"2019/11/02は 土曜日", "2019/11/03は 日曜日／文化の日",
-                                 "2019/11/04は 日曜日＋文化の日の振替休日", "", ""}};
+    const ResultLabels expected{
+        "\u30002019/11/05",
+        "火曜日",
+        {"2019/11/02は 土曜日", "2019/11/03は 日曜日／文化の日", "2019/11/04は 日曜日＋文化の日の振替休日", "", ""}};
     EXPECT_EQ(stepped->results, expected);
     EXPECT_EQ(stepped->label2, "土曜日");
 }
@@ -121,8 +119,8 @@ struct LabelCase {
 TEST(StepMonth, DateLabelAndDisplayPattern) {
     const LabelCase cases[] = {
         {"Western after a reload", 1, DisplayPattern::Kanji, "20190901", "2019/10/01", DisplayPattern::Slashed},
-        {"era, Reiwa",             2, DisplayPattern::Era,   "20190901", "令和01年10月01日", DisplayPattern::Era},
-        {"era, Heisei",            2, DisplayPattern::Era,   "20190315", "平成31年04月15日", DisplayPattern::Era},
+        {"era, Reiwa", 2, DisplayPattern::Era, "20190901", "令和01年10月01日", DisplayPattern::Era},
+        {"era, Heisei", 2, DisplayPattern::Era, "20190315", "平成31年04月15日", DisplayPattern::Era},
         {"NENHYOJI 3 keeps kanji", 3, DisplayPattern::Kanji, "20190901", "2019年10月01日", DisplayPattern::Kanji},
     };
     for (const auto& c : cases) {
@@ -147,9 +145,9 @@ struct EdgeCase {
 // A step that would leave the years 1873 to 9998 is refused and changes nothing.
 TEST(StepMonth, EdgesOfTheYearRange) {
     const EdgeCase cases[] = {
-        {"same day past the last year",    "99981215", {}, F},
+        {"same day past the last year", "99981215", {}, F},
         {"same day before the first year", "18730115", {}, B},
-        {"month end up to the last day",   "99981130", {{F, "9998/12/31"}}, F},
+        {"month end up to the last day", "99981130", {{F, "9998/12/31"}}, F},
         {"month end before the first day", "18730131", {}, B},
         {"month end back to the first month", "18730228", {{B, "1873/01/31"}}, B},
     };

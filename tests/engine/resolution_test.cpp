@@ -95,9 +95,10 @@ TEST(KEISAN, WorkedExampleFieldByField) {
     EXPECT_EQ(m.ZURENISSU, 3);
     EXPECT_EQ(text_of(m.KAKUTEIBI), "2019/11/05");
     EXPECT_EQ(m.KAKUTEIYOUBI, "火曜日");
-    const ResultLabels expected{"\u30002019/11/05", "火曜日",
-                                {"2019/11/02は 土曜日", "2019/11/03は 日曜日／文化の日",
-                                 "2019/11/04は 日曜日＋文化の日の振替休日", "", ""}};
+    const ResultLabels expected{
+        "\u30002019/11/05",
+        "火曜日",
+        {"2019/11/02は 土曜日", "2019/11/03は 日曜日／文化の日", "2019/11/04は 日曜日＋文化の日の振替休日", "", ""}};
     EXPECT_EQ(labels, expected);
 }
 
@@ -106,26 +107,74 @@ TEST(KEISAN, DayClassCombinations) {
         {"business day", S, N, H, J, ymd(2019, 9, 9), {{0, ""}}, "月曜日"},
         {"weekend", S, N, H, J, ymd(2019, 9, 7), {{1, "土曜日"}, {3, "日曜日"}, {0, ""}}, "月曜日"},
         {"Saturday as business day", kOff, N, H, J, ymd(2019, 9, 7), {{0, ""}}, "土曜日"},
-        {"Sunday holiday, Sundays not excluded", S, kOff, H, J, ymd(2019, 11, 2),
-         {{1, "土曜日"}, {7, "文化の日"}, {0, ""}}, "月曜日"},
-        {"Saturday holiday", S, N, H, J, ymd(2019, 5, 4),
+        {"Sunday holiday, Sundays not excluded",
+         S,
+         kOff,
+         H,
+         J,
+         ymd(2019, 11, 2),
+         {{1, "土曜日"}, {7, "文化の日"}, {0, ""}},
+         "月曜日"},
+        {"Saturday holiday",
+         S,
+         N,
+         H,
+         J,
+         ymd(2019, 5, 4),
          {{8, "土曜日／みどりの日"}, {10, "日曜日／子供の日"}, {9, "日曜日＋子供の日の振替休日"}, {0, ""}},
          "火曜日"},
-        {"Golden Week", S, N, H, J, ymd(2019, 5, 3),
-         {{7, "憲法記念日"}, {8, "土曜日／みどりの日"}, {10, "日曜日／子供の日"},
-          {9, "日曜日＋子供の日の振替休日"}, {0, ""}},
+        {"Golden Week",
+         S,
+         N,
+         H,
+         J,
+         ymd(2019, 5, 3),
+         {{7, "憲法記念日"},
+          {8, "土曜日／みどりの日"},
+          {10, "日曜日／子供の日"},
+          {9, "日曜日＋子供の日の振替休日"},
+          {0, ""}},
          "火曜日"},
-        {"1 January on a weekday", S, N, H, J, ymd(2019, 1, 1),
-         {{12, "正月休日"}, {5, "正月休日"}, {5, "正月休日"}, {0, ""}}, "金曜日"},
-        {"1 January on a Sunday: no substitute", S, N, H, J, ymd(2017, 1, 1),
-         {{15, "正月休日"}, {5, "正月休日"}, {5, "正月休日"}, {0, ""}}, "水曜日"},
-        {"New-Year days on a weekend", S, N, H, J, ymd(2016, 1, 1),
-         {{12, "正月休日"}, {6, "正月休日"}, {8, "正月休日"}, {0, ""}}, "月曜日"},
-        {"across the year end: five lines", S, N, H, J, ymd(2017, 12, 30),
+        {"1 January on a weekday",
+         S,
+         N,
+         H,
+         J,
+         ymd(2019, 1, 1),
+         {{12, "正月休日"}, {5, "正月休日"}, {5, "正月休日"}, {0, ""}},
+         "金曜日"},
+        {"1 January on a Sunday: no substitute",
+         S,
+         N,
+         H,
+         J,
+         ymd(2017, 1, 1),
+         {{15, "正月休日"}, {5, "正月休日"}, {5, "正月休日"}, {0, ""}},
+         "水曜日"},
+        {"New-Year days on a weekend",
+         S,
+         N,
+         H,
+         J,
+         ymd(2016, 1, 1),
+         {{12, "正月休日"}, {6, "正月休日"}, {8, "正月休日"}, {0, ""}},
+         "月曜日"},
+        {"across the year end: five lines",
+         S,
+         N,
+         H,
+         J,
+         ymd(2017, 12, 30),
          {{1, "土曜日"}, {3, "日曜日"}, {12, "正月休日"}, {5, "正月休日"}, {5, "正月休日"}, {0, ""}},
          "木曜日"},
-        {"1 January on a Sunday, New Year not excluded", S, N, H, kOff, ymd(2023, 1, 1),
-         {{10, "日曜日／元旦"}, {9, "日曜日＋元旦の振替休日"}, {0, ""}}, "火曜日"},
+        {"1 January on a Sunday, New Year not excluded",
+         S,
+         N,
+         H,
+         kOff,
+         ymd(2023, 1, 1),
+         {{10, "日曜日／元旦"}, {9, "日曜日＋元旦の振替休日"}, {0, ""}},
+         "火曜日"},
         // A class whose value is not exactly its bit value is a business-day class.
         {"DOYOU 5", 5, N, H, J, ymd(2019, 9, 7), {{0, ""}}, "土曜日"},
         {"NICHIYOU 1", S, 1, H, J, ymd(2019, 9, 8), {{0, ""}}, "日曜日"},
@@ -140,17 +189,33 @@ TEST(KEISAN, DayClassCombinations) {
 // that is itself the substitute holiday is skipped.
 TEST(KEISAN, SubstituteHolidayBeforeTheCurrentDate) {
     const ResolutionCase cases[] = {
-        {"substitute for 文化の日", S, N, H, J, ymd(2019, 11, 4),
-         {{9, "日曜日＋文化の日の振替休日"}, {0, ""}}, "火曜日"},
-        {"substitute for 子供の日", S, N, H, J, ymd(2019, 5, 6),
-         {{9, "日曜日＋子供の日の振替休日"}, {0, ""}}, "火曜日"},
+        {"substitute for 文化の日",
+         S,
+         N,
+         H,
+         J,
+         ymd(2019, 11, 4),
+         {{9, "日曜日＋文化の日の振替休日"}, {0, ""}},
+         "火曜日"},
+        {"substitute for 子供の日",
+         S,
+         N,
+         H,
+         J,
+         ymd(2019, 5, 6),
+         {{9, "日曜日＋子供の日の振替休日"}, {0, ""}},
+         "火曜日"},
         {"day after the substitute", S, N, H, J, ymd(2019, 11, 5), {{0, ""}}, "火曜日"},
-        {"no substitute when Sundays are business days", S, kOff, H, J, ymd(2019, 11, 4),
-         {{0, ""}}, "月曜日"},
-        {"no substitute when holidays are business days", S, N, kOff, J, ymd(2019, 11, 4),
-         {{0, ""}}, "月曜日"},
-        {"substitute for 元旦 on 2 January", S, N, H, kOff, ymd(2023, 1, 2),
-         {{9, "日曜日＋元旦の振替休日"}, {0, ""}}, "火曜日"},
+        {"no substitute when Sundays are business days", S, kOff, H, J, ymd(2019, 11, 4), {{0, ""}}, "月曜日"},
+        {"no substitute when holidays are business days", S, N, kOff, J, ymd(2019, 11, 4), {{0, ""}}, "月曜日"},
+        {"substitute for 元旦 on 2 January",
+         S,
+         N,
+         H,
+         kOff,
+         ymd(2023, 1, 2),
+         {{9, "日曜日＋元旦の振替休日"}, {0, ""}},
+         "火曜日"},
     };
     for (const auto& c : cases) expect_resolution(c);
 }
@@ -158,10 +223,11 @@ TEST(KEISAN, SubstituteHolidayBeforeTheCurrentDate) {
 TEST(KEISAN, EraDisplayAfterTheChangeOfEra) {
     Module1 m = default_module(kEraYears);
     const ResultLabels labels = resolve(m, ymd(2019, 5, 3));
-    const ResultLabels expected{" 令和01年05月07日", "火曜日",
-                                {"令和01年05月03日は 憲法記念日", "令和01年05月04日は 土曜日／みどりの日",
-                                 "令和01年05月05日は 日曜日／子供の日",
-                                 "令和01年05月06日は 日曜日＋子供の日の振替休日", ""}};
+    const ResultLabels expected{
+        " 令和01年05月07日",
+        "火曜日",
+        {"令和01年05月03日は 憲法記念日", "令和01年05月04日は 土曜日／みどりの日",
+         "令和01年05月05日は 日曜日／子供の日", "令和01年05月06日は 日曜日＋子供の日の振替休日", ""}};
     EXPECT_EQ(labels, expected);
     EXPECT_EQ(m.HYOJIFMT, DisplayPattern::Era);
 }
@@ -171,9 +237,10 @@ TEST(KEISAN, EraDisplayBeforeTheChangeOfEra) {
     EXPECT_EQ(resolve(m, ymd(2019, 4, 26)).label3, "\u3000平成31年04月26日");
 
     // 30 April 2019 is no holiday in the table: the weekend and 昭和の日 end there.
-    const ResultLabels expected{"\u3000平成31年04月30日", "火曜日",
-                                {"平成31年04月27日は 土曜日", "平成31年04月28日は 日曜日",
-                                 "平成31年04月29日は 昭和の日", "", ""}};
+    const ResultLabels expected{
+        "\u3000平成31年04月30日",
+        "火曜日",
+        {"平成31年04月27日は 土曜日", "平成31年04月28日は 日曜日", "平成31年04月29日は 昭和の日", "", ""}};
     EXPECT_EQ(resolve(m, ymd(2019, 4, 27)), expected);
 }
 
@@ -188,10 +255,10 @@ struct PatternCase {
 // The resolution sets the pattern from NENHYOJI and leaves it for any other value.
 TEST(KEISAN, DisplayPatternByNENHYOJI) {
     const PatternCase cases[] = {
-        {"Western after a load",  1, DisplayPattern::Kanji,   DisplayPattern::Slashed, "\u30002019/09/09"},
-        {"era",                   2, DisplayPattern::Kanji,   DisplayPattern::Era,     " 令和01年09月09日"},
-        {"3 keeps kanji",         3, DisplayPattern::Kanji,   DisplayPattern::Kanji,   "\u30002019年09月09日"},
-        {"empty keeps era",       0, DisplayPattern::Era,     DisplayPattern::Era,     "\u3000令和01年09月09日"},
+        {"Western after a load", 1, DisplayPattern::Kanji, DisplayPattern::Slashed, "\u30002019/09/09"},
+        {"era", 2, DisplayPattern::Kanji, DisplayPattern::Era, " 令和01年09月09日"},
+        {"3 keeps kanji", 3, DisplayPattern::Kanji, DisplayPattern::Kanji, "\u30002019年09月09日"},
+        {"empty keeps era", 0, DisplayPattern::Era, DisplayPattern::Era, "\u3000令和01年09月09日"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

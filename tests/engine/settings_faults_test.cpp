@@ -92,8 +92,8 @@ constexpr std::string_view kUserRecord = "0,2,0,8,2,,,\r\n";
 class WriteProtection {
 public:
     explicit WriteProtection(fs::path path) : path_(std::move(path)) {
-        fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                   fs::perms::others_read,
+        fs::permissions(path_,
+                        fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::others_read,
                         fs::perm_options::replace);
         if (fs::is_directory(path_) && !takes_new_file()) return;
         if (!fs::is_directory(path_) && ::access(path_.c_str(), W_OK) != 0) return;
@@ -142,9 +142,10 @@ private:
     bool immutable_ = false;
 };
 
-#define SKIP_UNLESS_EFFECTIVE(protection)                                                       \
-    if (!(protection).effective())                                                              \
-    GTEST_SKIP() << "cannot make " #protection " read-only here: running as root on a file "    \
+#define SKIP_UNLESS_EFFECTIVE(protection)                         \
+    if (!(protection).effective())                                \
+    GTEST_SKIP() << "cannot make " #protection                    \
+                    " read-only here: running as root on a file " \
                     "system without the immutable flag"
 
 // --- A folder that takes no new file -------------------------------------
@@ -344,20 +345,21 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, SettingsFileContentTest,
     ::testing::Values(
         // Byte-order mark, as an editor saving "UTF-8 with BOM" leaves it.
-        FileCase{"utf8_bom", "\xEF\xBB\xBF" "0,2,0,8,2,,,\r\n", Status::Loaded, kUserChoice},
+        FileCase{"utf8_bom",
+                 "\xEF\xBB\xBF"
+                 "0,2,0,8,2,,,\r\n",
+                 Status::Loaded, kUserChoice},
         FileCase{"utf8_bom_only", "\xEF\xBB\xBF", Status::Failed, kUserChoice},
         // Old Mac line ends: the record still ends at the CR.
         FileCase{"cr_without_lf", "1,2,4,8,1,,,\r0,0,0,0,2,,,\r", Status::Loaded, kDefaults},
         FileCase{"lf_only", "1,2,4,8,1,,,\n", Status::Loaded, kDefaults},
         // A quote left open runs to the end of the line.
         FileCase{"open_quote_in_last_field", "1,2,4,8,1,,,\"abc,def\r\n", Status::Loaded, kDefaults},
-        FileCase{"open_quote_swallows_last_field", "1,2,4,8,1,,\"abc,def\r\n", Status::Failed,
-                 {1, 2, 4, 8, 1}},
+        FileCase{"open_quote_swallows_last_field", "1,2,4,8,1,,\"abc,def\r\n", Status::Failed, {1, 2, 4, 8, 1}},
         FileCase{"open_quote_in_first_field", "\"1,2,4,8,1,,,\r\n", Status::Failed, {1, 2, 0, 8, 2}},
         FileCase{"quote_inside_a_number", "1,7\"3,4,8,1,,,\r\n", Status::Loaded, {1, 2, 4, 8, 1}},
         // A 16-bit setting cannot hold these: the field's default instead.
-        FileCase{"beyond_16_bits", "32768,-32769,70000,99999999999999999999999,1,,,\r\n", Status::Loaded,
-                 kDefaults},
+        FileCase{"beyond_16_bits", "32768,-32769,70000,99999999999999999999999,1,,,\r\n", Status::Loaded, kDefaults},
         FileCase{"16_bit_limits_kept", "32767,-32768,0,8,1,,,\r\n", Status::Loaded, {32767, -32768, 0, 8, 1}},
         FileCase{"hundreds_of_digits", std::string(400, '9') + ",2,4,8,1,,,\r\n", Status::Loaded, kDefaults},
         // Fractions are rounded half to even; texts give the default.

@@ -91,40 +91,43 @@ struct LoadCase {
     const char* name;
     std::string_view file;
     SettingValue doyou, nichiyou, shukujitsu, shogatsu, nenhyoji;
-    DisplayPattern pattern;    // the earlier pattern is Slashed
-    std::string_view saved;    // the record a save writes afterwards
+    DisplayPattern pattern;  // the earlier pattern is Slashed
+    std::string_view saved;  // the record a save writes afterwards
 };
 
 constexpr auto kEmpty = std::nullopt;
 
 TEST(YOMIKOMI, LinesThatLoad) {
     const LoadCase cases[] = {
-        {"defaults",                    "1,2,4,8,1,,,\r\n", 1, 2, 4, 8, 1, DisplayPattern::Kanji, kDefaultRecord},
+        {"defaults", "1,2,4,8,1,,,\r\n", 1, 2, 4, 8, 1, DisplayPattern::Kanji, kDefaultRecord},
         {"Saturday and holidays off, era", "0,2,0,8,2,,,\r\n", 0, 2, 0, 8, 2, DisplayPattern::Era, "0,2,0,8,2,,,\r\n"},
-        {"field 6 dropped, numbers kept", "1,2,4,8,1,7,5,9\r\n", 1, 2, 4, 8, 1, DisplayPattern::Kanji, "1,2,4,8,1,,5,9\r\n"},
-        {"texts kept byte for byte",    "1,2,4,8,1,,\"abc\",\"メモ\"\r\n", 1, 2, 4, 8, 1, DisplayPattern::Kanji,
+        {"field 6 dropped, numbers kept", "1,2,4,8,1,7,5,9\r\n", 1, 2, 4, 8, 1, DisplayPattern::Kanji,
+         "1,2,4,8,1,,5,9\r\n"},
+        {"texts kept byte for byte", "1,2,4,8,1,,\"abc\",\"メモ\"\r\n", 1, 2, 4, 8, 1, DisplayPattern::Kanji,
          "1,2,4,8,1,,\"abc\",\"メモ\"\r\n"},
-        {"numbers kept as written",     "1,2,4,8,1,,007,42\r\n", 1, 2, 4, 8, 1, DisplayPattern::Kanji, "1,2,4,8,1,,007,42\r\n"},
-        {"empty first field",           ",2,4,8,1,,,\r\n", kEmpty, 2, 4, 8, 1, DisplayPattern::Kanji, ",2,4,8,1,,,\r\n"},
-        {"NENHYOJI 3 keeps the pattern", "1,2,4,8,3,,,\r\n", 1, 2, 4, 8, 3, DisplayPattern::Slashed, "1,2,4,8,3,,,\r\n"},
+        {"numbers kept as written", "1,2,4,8,1,,007,42\r\n", 1, 2, 4, 8, 1, DisplayPattern::Kanji,
+         "1,2,4,8,1,,007,42\r\n"},
+        {"empty first field", ",2,4,8,1,,,\r\n", kEmpty, 2, 4, 8, 1, DisplayPattern::Kanji, ",2,4,8,1,,,\r\n"},
+        {"NENHYOJI 3 keeps the pattern", "1,2,4,8,3,,,\r\n", 1, 2, 4, 8, 3, DisplayPattern::Slashed,
+         "1,2,4,8,3,,,\r\n"},
         {"neither 0 nor the bit value", "5,2,4,8,1,,,\r\n", 5, 2, 4, 8, 1, DisplayPattern::Kanji, "5,2,4,8,1,,,\r\n"},
-        {"extra fields and lines dropped", "1,2,4,8,1,,,,9,9\r\n0,0,0,0,2,,,\r\n", 1, 2, 4, 8, 1,
-         DisplayPattern::Kanji, kDefaultRecord},
-        {"byte-order mark skipped",     "\xEF\xBB\xBF" "0,2,4,8,1,,,\r\n", 0, 2, 4, 8, 1, DisplayPattern::Kanji,
-         "0,2,4,8,1,,,\r\n"},
-        {"CR alone ends the line",      "0,2,4,8,2,,,\r1,1,1,1,1,1,1,1\r", 0, 2, 4, 8, 2, DisplayPattern::Era,
+        {"extra fields and lines dropped", "1,2,4,8,1,,,,9,9\r\n0,0,0,0,2,,,\r\n", 1, 2, 4, 8, 1, DisplayPattern::Kanji,
+         kDefaultRecord},
+        {"byte-order mark skipped",
+         "\xEF\xBB\xBF"
+         "0,2,4,8,1,,,\r\n",
+         0, 2, 4, 8, 1, DisplayPattern::Kanji, "0,2,4,8,1,,,\r\n"},
+        {"CR alone ends the line", "0,2,4,8,2,,,\r1,1,1,1,1,1,1,1\r", 0, 2, 4, 8, 2, DisplayPattern::Era,
          "0,2,4,8,2,,,\r\n"},
-        {"LF alone ends the line",      "0,2,4,8,1,,,\n", 0, 2, 4, 8, 1, DisplayPattern::Kanji, "0,2,4,8,1,,,\r\n"},
-        {"no line break at the end",    "1,0,4,8,1,,,", 1, 0, 4, 8, 1, DisplayPattern::Kanji, "1,0,4,8,1,,,\r\n"},
+        {"LF alone ends the line", "0,2,4,8,1,,,\n", 0, 2, 4, 8, 1, DisplayPattern::Kanji, "0,2,4,8,1,,,\r\n"},
+        {"no line break at the end", "1,0,4,8,1,,,", 1, 0, 4, 8, 1, DisplayPattern::Kanji, "1,0,4,8,1,,,\r\n"},
         // Hand-edited settings: fractions rounded half to even, texts and
         // numbers a 16-bit value cannot hold give that field's default.
-        {"fractions",                   "0.5,2.5,3.5,8.4,1.6,,,\r\n", 0, 2, 4, 8, 2, DisplayPattern::Era,
-         "0,2,4,8,2,,,\r\n"},
-        {"unquoted texts",              "abc,x,y,z,w,,,\r\n", 1, 2, 4, 8, 1, DisplayPattern::Kanji, kDefaultRecord},
-        {"quoted texts",                "\"a\",\"b\",4,8,\"c\",,,\r\n", 1, 2, 4, 8, 1, DisplayPattern::Kanji,
-         kDefaultRecord},
-        {"16-bit limits",               "32767,-32768,32768,-32769,1,,,\r\n", 32767, -32768, 4, 8, 1,
-         DisplayPattern::Kanji, "32767,-32768,4,8,1,,,\r\n"},
+        {"fractions", "0.5,2.5,3.5,8.4,1.6,,,\r\n", 0, 2, 4, 8, 2, DisplayPattern::Era, "0,2,4,8,2,,,\r\n"},
+        {"unquoted texts", "abc,x,y,z,w,,,\r\n", 1, 2, 4, 8, 1, DisplayPattern::Kanji, kDefaultRecord},
+        {"quoted texts", "\"a\",\"b\",4,8,\"c\",,,\r\n", 1, 2, 4, 8, 1, DisplayPattern::Kanji, kDefaultRecord},
+        {"16-bit limits", "32767,-32768,32768,-32769,1,,,\r\n", 32767, -32768, 4, 8, 1, DisplayPattern::Kanji,
+         "32767,-32768,4,8,1,,,\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,10 +172,10 @@ struct FailureCase {
 // keep their new values, the pattern and the file stay as they were.
 TEST(YOMIKOMI, LinesThatFail) {
     const FailureCase cases[] = {
-        {"empty file",                 "", 11, 12, 13, 14, 15},
-        {"five fields",                "0,0,0,0,2", 0, 0, 0, 0, 2},
+        {"empty file", "", 11, 12, 13, 14, 15},
+        {"five fields", "0,0,0,0,2", 0, 0, 0, 0, 2},
         {"five fields and a line end", "0,0,0,0,2\r\n", 0, 0, 0, 0, 2},
-        {"seven fields",               "0,0,0,0,2,,\r\n", 0, 0, 0, 0, 2},
+        {"seven fields", "0,0,0,0,2,,\r\n", 0, 0, 0, 0, 2},
         {"record broken over two lines", "0,0,0\r\n8,2,,,\r\n", 0, 0, 0, 14, 15},
     };
     for (const auto& c : cases) {

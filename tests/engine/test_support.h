@@ -24,8 +24,8 @@ inline Date ymd(int y, unsigned m, unsigned d) {
 // check the engine against itself.
 inline std::string slashed(Date d) {
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%04d/%02u/%02u", static_cast<int>(d.year()),
-                  static_cast<unsigned>(d.month()), static_cast<unsigned>(d.day()));
+    std::snprintf(buf, sizeof buf, "%04d/%02u/%02u", static_cast<int>(d.year()), static_cast<unsigned>(d.month()),
+                  static_cast<unsigned>(d.day()));
     return buf;
 }
 
@@ -36,8 +36,7 @@ inline constexpr const char* kFullWidthSpace = "\u3000";
 
 // A Module1 as a settings load would leave it: the four day classes (each
 // its bit value when excluded, 0 when not) and the year display.
-inline Module1 module_with(int doyou, int nichiyou, int shukujitsu, int shogatsu,
-                           int nenhyoji = kWesternYears) {
+inline Module1 module_with(int doyou, int nichiyou, int shukujitsu, int shogatsu, int nenhyoji = kWesternYears) {
     Module1 m;
     m.DOYOU = doyou;
     m.NICHIYOU = nichiyou;

@@ -70,27 +70,29 @@ INSTANTIATE_TEST_SUITE_P(
         OddText{"paste_of_a_date_10000_times", repeated("20190901", 1250), 20190901},
         // Control characters where digits belong; the count is still 8.
         OddText{"tab_inside", "2019\t901", 2019},
-        OddText{"nul_inside", std::string("2019\0" "901", 8), 2019},
-        OddText{"line_break_at_end", "2019090\n", 2019090},
-        OddText{"carriage_return_first", "\r2019090", 0},
-        OddText{"escape_and_delete", "\x1b" "201909\x7f", 0},
+        OddText{"nul_inside",
+                std::string("2019\0"
+                            "901",
+                            8),
+                2019},
+        OddText{"line_break_at_end", "2019090\n", 2019090}, OddText{"carriage_return_first", "\r2019090", 0},
+        OddText{"escape_and_delete",
+                "\x1b"
+                "201909\x7f",
+                0},
         OddText{"era_letter_then_controls", "R\x01\x02\x03\x04\x05\x06", 20180000},
         // Full-width and other Unicode digits are not digits here.
-        OddText{"full_width_digits", "２０１９０９０１", 0},
-        OddText{"arabic_indic_digits", "٢٠١٩٠٩٠١", 0},
+        OddText{"full_width_digits", "２０１９０９０１", 0}, OddText{"arabic_indic_digits", "٢٠١٩٠٩٠١", 0},
         OddText{"era_with_full_width_digits", "R０１０９０１", 20180000},
         OddText{"digits_then_full_width", "201909０１", 201909},
         // Emoji: one character each, however many bytes.
-        OddText{"eight_emoji", repeated("😀", 8), 0},
-        OddText{"emoji_among_digits", "2019😀901", 2019},
+        OddText{"eight_emoji", repeated("😀", 8), 0}, OddText{"emoji_among_digits", "2019😀901", 2019},
         OddText{"era_with_emoji", "R01😀901", 20180001},
         OddText{"family_emoji_sequence", "👨‍👩‍👧‍👦2019", 20190901},
         OddText{"combining_mark", "2019090\xCC\x81", 2019090},
         // Bytes that are not UTF-8 count one character each.
-        OddText{"eight_ff_bytes", std::string(8, '\xFF'), 0},
-        OddText{"lone_continuation_byte", "2019090\x80", 2019090},
-        OddText{"sequence_cut_short", "201909\xE3\x81", 201909},
-        OddText{"overlong_zero", "201909\xC0\xB0", 201909},
+        OddText{"eight_ff_bytes", std::string(8, '\xFF'), 0}, OddText{"lone_continuation_byte", "2019090\x80", 2019090},
+        OddText{"sequence_cut_short", "201909\xE3\x81", 201909}, OddText{"overlong_zero", "201909\xC0\xB0", 201909},
         OddText{"encoded_surrogate", "20190\xED\xA0\x80", 20190},
         OddText{"beyond_unicode", "2019\xF4\x90\x80\x80", 2019},
         OddText{"era_letter_and_bad_bytes", "R\xFE\xFE\xFE\xFE\xFE\xFE", 20180000}),
@@ -166,12 +168,8 @@ TEST(TypedInputTest, RandomTextsNeverMakeADateFromAnythingButDigits) {
                             out.message == kMsgHeiseiUntil)
                     << std::string(out.message);
                 break;
-            case Kind::PleaseType:
-                ASSERT_TRUE(text.empty());
-                break;
-            case Kind::Ignored:
-                ASSERT_TRUE(text.empty());
-                break;
+            case Kind::PleaseType: ASSERT_TRUE(text.empty()); break;
+            case Kind::Ignored: ASSERT_TRUE(text.empty()); break;
         }
     }
 }

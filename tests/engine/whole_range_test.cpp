@@ -38,9 +38,15 @@ std::vector<sys_days> holidays_of(int y) {
         y >= 2003 ? sys_days{yr / September / Monday[3]} : sys_days{yr / September / 15},
         sys_days{yr / March / day{equinox(20.8431)}},
         sys_days{yr / September / day{equinox(23.2488)}},
-        sys_days{yr / January / 1},  sys_days{yr / February / 11}, sys_days{yr / April / 29},
-        sys_days{yr / May / 3},      sys_days{yr / May / 4},       sys_days{yr / May / 5},
-        sys_days{yr / November / 3}, sys_days{yr / November / 23}, sys_days{yr / February / 23},
+        sys_days{yr / January / 1},
+        sys_days{yr / February / 11},
+        sys_days{yr / April / 29},
+        sys_days{yr / May / 3},
+        sys_days{yr / May / 4},
+        sys_days{yr / May / 5},
+        sys_days{yr / November / 3},
+        sys_days{yr / November / 23},
+        sys_days{yr / February / 23},
         sys_days{(yr + years{1}) / January / 1},
     };
     if (y >= 2016) h.push_back(sys_days{yr / August / 11});
@@ -51,8 +57,11 @@ std::vector<sys_days> holidays_of(int y) {
 class CalendarModel {
 public:
     CalendarModel(int mask, const std::vector<sys_days>& holidays)
-        : saturday_(mask & kSaturdayBit), sunday_(mask & kSundayBit), holiday_(mask & kHolidayBit),
-          new_year_(mask & kNewYearBit), holidays_(holidays) {}
+        : saturday_(mask & kSaturdayBit),
+          sunday_(mask & kSundayBit),
+          holiday_(mask & kHolidayBit),
+          new_year_(mask & kNewYearBit),
+          holidays_(holidays) {}
 
     // Sum of the weights of the excluded classes the day belongs to.
     int class_total(sys_days d) const {

@@ -37,30 +37,30 @@ struct Place {
 const QColor kMainGreen(192, 255, 192);
 
 // Checks every place; returns the first mismatch, or an empty text.
-QString misplaced(const QWidget* window, std::initializer_list<Place> places)
-{
+QString misplaced(const QWidget* window, std::initializer_list<Place> places) {
     for (const Place& p : places) {
         const QWidget* control = child<QWidget>(window, p.name);
-        if (!control)
-            return QStringLiteral("%1 missing").arg(QLatin1String(p.name));
+        if (!control) return QStringLiteral("%1 missing").arg(QLatin1String(p.name));
         const QRect expected = twips_rect(p.left, p.top, p.width, p.height);
         if (control->geometry() != expected)
             return QStringLiteral("%1 at (%2,%3 %4x%5), table says (%6,%7 %8x%9)")
                 .arg(QLatin1String(p.name))
-                .arg(control->x()).arg(control->y()).arg(control->width()).arg(control->height())
-                .arg(expected.x()).arg(expected.y()).arg(expected.width()).arg(expected.height());
+                .arg(control->x())
+                .arg(control->y())
+                .arg(control->width())
+                .arg(control->height())
+                .arg(expected.x())
+                .arg(expected.y())
+                .arg(expected.width())
+                .arg(expected.height());
     }
     return {};
 }
 
-QColor background_of(const QWidget* widget)
-{
-    return widget->palette().color(widget->backgroundRole());
-}
+QColor background_of(const QWidget* widget) { return widget->palette().color(widget->backgroundRole()); }
 
 // The widgets that Tab visits, in order, starting from `first`.
-QStringList tab_order(QWidget* first)
-{
+QStringList tab_order(QWidget* first) {
     QStringList names;
     QWidget* w = first;
     do {
@@ -72,12 +72,10 @@ QStringList tab_order(QWidget* first)
 }
 
 // Plain-text labels whose text is wider than the room inside them.
-QStringList overflowing_labels(const QWidget* window)
-{
+QStringList overflowing_labels(const QWidget* window) {
     QStringList overflowing;
     for (const QLabel* label : window->findChildren<QLabel*>()) {
-        if (label->text().isEmpty() || label->textFormat() == Qt::RichText || !label->isVisibleTo(window))
-            continue;
+        if (label->text().isEmpty() || label->textFormat() == Qt::RichText || !label->isVisibleTo(window)) continue;
         const int needed = label->fontMetrics().horizontalAdvance(label->text());
         if (needed > label->contentsRect().width())
             overflowing << QStringLiteral("%1 \"%2\" needs %3 px, has %4")
@@ -88,8 +86,7 @@ QStringList overflowing_labels(const QWidget* window)
     return overflowing;
 }
 
-QStringList panel_lines(const QLabel* panel)
-{
+QStringList panel_lines(const QLabel* panel) {
     return QTextDocumentFragment::fromHtml(panel->text()).toPlainText().split(QLatin1Char('\n'));
 }
 
@@ -112,14 +109,12 @@ private slots:
     void version_window();
 };
 
-void LayoutTest::fonts_resolve_to_the_ipa_fonts()
-{
+void LayoutTest::fonts_resolve_to_the_ipa_fonts() {
     QCOMPARE(QFontInfo(ms_gothic(9)).family(), QStringLiteral("IPAGothic"));
     QCOMPARE(QFontInfo(ms_pgothic(9)).family(), QStringLiteral("IPAPGothic"));
 }
 
-void LayoutTest::main_window_places_and_looks()
-{
+void LayoutTest::main_window_places_and_looks() {
     ProgramRun run;
     HONGAMEN* window = run.start();
     QVERIFY(window);
@@ -128,17 +123,19 @@ void LayoutTest::main_window_places_and_looks()
     QCOMPARE(window->centralWidget()->size(), twips_size(6345, 5385));
     QCOMPARE(background_of(window->centralWidget()), kMainGreen);
 
-    const QString wrong = misplaced(window, {
-        {"Label10", 105, 405, 1215, 255},  {"Label1", 1320, 360, 1815, 300},   {"Text1", 1350, 390, 1740, 220},
-        {"Label2", 3240, 360, 855, 300},   {"Command4", 4200, 120, 1095, 375}, {"Command5", 4200, 495, 1095, 375},
-        {"Image1", 1920, 760, 510, 480},   {"Label11", 105, 1395, 1215, 255},  {"Label3", 1320, 1320, 2415, 375},
-        {"Label4", 3840, 1320, 1095, 375}, {"Label5", 120, 240, 4575, 255},    {"Label6", 120, 540, 4575, 255},
-        {"Label7", 120, 840, 4575, 255},   {"Label8", 120, 1140, 4575, 255},   {"Label9", 120, 1440, 4575, 255},
-        {"Label12", 120, 240, 855, 255},   {"Label13", 120, 500, 855, 255},    {"Label14", 120, 750, 855, 255},
-        {"Label15", 120, 1000, 855, 255},  {"Label19", 120, 280, 550, 255},    {"Label18", 60, 165, 3165, 195},
-        {"Label17", 60, 360, 3165, 285},   {"Label16", 60, 645, 3165, 285},    {"Label21", 60, 930, 3165, 225},
-        {"Label22", 60, 1150, 3165, 225},  {"Command1", 5040, 4425, 975, 375}, {"Command2", 5040, 4800, 975, 375},
-    });
+    const QString wrong = misplaced(
+        window,
+        {
+            {"Label10", 105, 405, 1215, 255},  {"Label1", 1320, 360, 1815, 300},   {"Text1", 1350, 390, 1740, 220},
+            {"Label2", 3240, 360, 855, 300},   {"Command4", 4200, 120, 1095, 375}, {"Command5", 4200, 495, 1095, 375},
+            {"Image1", 1920, 760, 510, 480},   {"Label11", 105, 1395, 1215, 255},  {"Label3", 1320, 1320, 2415, 375},
+            {"Label4", 3840, 1320, 1095, 375}, {"Label5", 120, 240, 4575, 255},    {"Label6", 120, 540, 4575, 255},
+            {"Label7", 120, 840, 4575, 255},   {"Label8", 120, 1140, 4575, 255},   {"Label9", 120, 1440, 4575, 255},
+            {"Label12", 120, 240, 855, 255},   {"Label13", 120, 500, 855, 255},    {"Label14", 120, 750, 855, 255},
+            {"Label15", 120, 1000, 855, 255},  {"Label19", 120, 280, 550, 255},    {"Label18", 60, 165, 3165, 195},
+            {"Label17", 60, 360, 3165, 285},   {"Label16", 60, 645, 3165, 285},    {"Label21", 60, 930, 3165, 225},
+            {"Label22", 60, 1150, 3165, 225},  {"Command1", 5040, 4425, 975, 375}, {"Command2", 5040, 4800, 975, 375},
+        });
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
     // The frames that hold the reasons, the settings and the year display.
@@ -149,19 +146,15 @@ void LayoutTest::main_window_places_and_looks()
     QCOMPARE(background_of(label(window, 5)->parentWidget()), kMainGreen);
 
     // Borders, alignment, colours and fonts.
-    for (int n : {1, 2, 3, 4})
-        QCOMPARE(label(window, n)->frameShape(), QFrame::Box);
-    for (int n : {5, 10, 12, 16, 19})
-        QCOMPARE(label(window, n)->frameShape(), QFrame::NoFrame);
+    for (int n : {1, 2, 3, 4}) QCOMPARE(label(window, n)->frameShape(), QFrame::Box);
+    for (int n : {5, 10, 12, 16, 19}) QCOMPARE(label(window, n)->frameShape(), QFrame::NoFrame);
     QVERIFY(label(window, 10)->alignment() & Qt::AlignRight);
     QVERIFY(label(window, 11)->alignment() & Qt::AlignRight);
     QVERIFY(!label(window, 10)->autoFillBackground());
     QVERIFY(!label(window, 11)->autoFillBackground());
-    for (int n : {1, 2, 4, 19})
-        QVERIFY(label(window, n)->alignment() & Qt::AlignHCenter);
+    for (int n : {1, 2, 4, 19}) QVERIFY(label(window, n)->alignment() & Qt::AlignHCenter);
     QVERIFY(label(window, 3)->alignment() & Qt::AlignLeft);
-    for (int n : {1, 5, 12, 17})
-        QCOMPARE(background_of(label(window, n)), QColor(Qt::white));
+    for (int n : {1, 5, 12, 17}) QCOMPARE(background_of(label(window, n)), QColor(Qt::white));
     QCOMPARE(label(window, 1)->font().family(), kProportionalFamily);
     QCOMPARE(label(window, 1)->font().pointSizeF(), 9.75);
     for (int n : {3, 4}) {
@@ -198,26 +191,22 @@ void LayoutTest::main_window_places_and_looks()
     QCOMPARE(button(window, "Command4")->text(), QStringLiteral("▲翌月同日"));
     QCOMPARE(button(window, "Command5")->text(), QStringLiteral("▼前月同日"));
 
-    QCOMPARE(tab_order(box),
-             (QStringList{"Text1", "Command1", "Command4", "Command5", "Command2"}));
+    QCOMPARE(tab_order(box), (QStringList{"Text1", "Command1", "Command4", "Command5", "Command2"}));
     const QStringList overflowing = overflowing_labels(window);
     QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(QLatin1Char('\n'))));
 }
 
-void LayoutTest::main_window_before_its_first_activation()
-{
+void LayoutTest::main_window_before_its_first_activation() {
     ProgramRun run;
     HONGAMEN window(*run.windows);  // loaded, never shown
     QVERIFY(entry_box(&window)->isHidden());
-    for (int n : {12, 13, 14, 15})
-        QVERIFY(label(&window, n)->isHidden());
+    for (int n : {12, 13, 14, 15}) QVERIFY(label(&window, n)->isHidden());
     QVERIFY(label_text(&window, 19).isEmpty());
     QVERIFY(!button(&window, "Command4")->isEnabled());
     QVERIFY(!button(&window, "Command5")->isEnabled());
 }
 
-void LayoutTest::main_window_menu()
-{
+void LayoutTest::main_window_menu() {
     ProgramRun run;
     HONGAMEN* window = run.start();
     QVERIFY(window);
@@ -235,8 +224,7 @@ void LayoutTest::main_window_menu()
     QCOMPARE(entries[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
 }
 
-void LayoutTest::result_texts_fit_their_labels_data()
-{
+void LayoutTest::result_texts_fit_their_labels_data() {
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<QString>("typed");
     QTest::newRow("five skipped days, Western") << QByteArray("1,2,4,8,1,,,\r\n") << QStringLiteral("20000503");
@@ -246,8 +234,7 @@ void LayoutTest::result_texts_fit_their_labels_data()
     QTest::newRow("Showa, era") << QByteArray("1,2,4,8,2,,,\r\n") << QStringLiteral("S630429");
 }
 
-void LayoutTest::result_texts_fit_their_labels()
-{
+void LayoutTest::result_texts_fit_their_labels() {
     QFETCH(QByteArray, settings);
     QFETCH(QString, typed);
 
@@ -264,8 +251,7 @@ void LayoutTest::result_texts_fit_their_labels()
     QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(QLatin1Char('\n'))));
 }
 
-void LayoutTest::settings_dialog_places_and_tab_order()
-{
+void LayoutTest::settings_dialog_places_and_tab_order() {
     ProgramRun run;
     QVERIFY(run.start());
     JOGAI* dialog = run.open_settings_dialog();
@@ -275,10 +261,15 @@ void LayoutTest::settings_dialog_places_and_tab_order()
     QCOMPARE(dialog->size(), twips_size(2700, 3105));
     QCOMPARE(background_of(dialog), QColor(255, 224, 192));
     const QString wrong = misplaced(dialog, {
-        {"Check1", 120, 360, 1095, 255},  {"Check2", 120, 720, 1095, 255},   {"Check3", 120, 1080, 1095, 255},
-        {"Check4", 120, 1440, 1095, 255}, {"Option1", 120, 240, 855, 180},   {"Option2", 120, 480, 855, 180},
-        {"Command1", 1680, 2040, 855, 375}, {"Command2", 1680, 2520, 855, 375},
-    });
+                                                {"Check1", 120, 360, 1095, 255},
+                                                {"Check2", 120, 720, 1095, 255},
+                                                {"Check3", 120, 1080, 1095, 255},
+                                                {"Check4", 120, 1440, 1095, 255},
+                                                {"Option1", 120, 240, 855, 180},
+                                                {"Option2", 120, 480, 855, 180},
+                                                {"Command1", 1680, 2040, 855, 375},
+                                                {"Command2", 1680, 2520, 855, 375},
+                                            });
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     auto* check1 = child<QCheckBox>(dialog, "Check1");
     auto* option1 = child<QRadioButton>(dialog, "Option1");
@@ -289,10 +280,14 @@ void LayoutTest::settings_dialog_places_and_tab_order()
     QCOMPARE(background_of(check1), yellow);
     QCOMPARE(background_of(option1), yellow);
 
-    const QStringList captions = {child<QCheckBox>(dialog, "Check1")->text(), child<QCheckBox>(dialog, "Check2")->text(),
-                                  child<QCheckBox>(dialog, "Check3")->text(), child<QCheckBox>(dialog, "Check4")->text(),
-                                  option1->text(), child<QRadioButton>(dialog, "Option2")->text(),
-                                  button(dialog, "Command1")->text(), button(dialog, "Command2")->text()};
+    const QStringList captions = {child<QCheckBox>(dialog, "Check1")->text(),
+                                  child<QCheckBox>(dialog, "Check2")->text(),
+                                  child<QCheckBox>(dialog, "Check3")->text(),
+                                  child<QCheckBox>(dialog, "Check4")->text(),
+                                  option1->text(),
+                                  child<QRadioButton>(dialog, "Option2")->text(),
+                                  button(dialog, "Command1")->text(),
+                                  button(dialog, "Command2")->text()};
     QCOMPARE(captions, (QStringList{"土曜日", "日曜日", "祝祭日", "1/1～1/3", "西暦", "元号", "ＯＫ", "ｷｬﾝｾﾙ"}));
     // Each caption fits beside its tick box or option mark.
     for (const char* name : {"Check1", "Check2", "Check3", "Check4", "Option1", "Option2"}) {
@@ -308,8 +303,7 @@ void LayoutTest::settings_dialog_places_and_tab_order()
              (QStringList{"Command1", "Command2", "Option1", "Option2", "Check4", "Check3", "Check2", "Check1"}));
 }
 
-void LayoutTest::explanation_window()
-{
+void LayoutTest::explanation_window() {
     ProgramRun run;
     HONGAMEN* window = run.start();
     QVERIFY(window);
@@ -321,9 +315,11 @@ void LayoutTest::explanation_window()
     QCOMPARE(explanation.size(), twips_size(5520, 7560));
     QCOMPARE(background_of(&explanation), QColor(192, 192, 255));
     const QString wrong = misplaced(&explanation, {
-        {"Label1", 255, 120, 5160, 6855}, {"Label2", 120, 120, 135, 6855},
-        {"Command2", 240, 7080, 1335, 375}, {"Command1", 4560, 7080, 855, 375},
-    });
+                                                      {"Label1", 255, 120, 5160, 6855},
+                                                      {"Label2", 120, 120, 135, 6855},
+                                                      {"Command2", 240, 7080, 1335, 375},
+                                                      {"Command1", 4560, 7080, 855, 375},
+                                                  });
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     QCOMPARE(background_of(label(&explanation, 1)), QColor(255, 255, 192));
     QCOMPARE(background_of(label(&explanation, 2)), QColor(255, 255, 192));
@@ -338,8 +334,7 @@ void LayoutTest::explanation_window()
     QVERIFY2(panel->sizeHint().width() <= panel->width(), "a line is too wide");
 }
 
-void LayoutTest::holiday_list_window()
-{
+void LayoutTest::holiday_list_window() {
     ProgramRun run;
     HONGAMEN* window = run.start();
     QVERIFY(window);
@@ -373,8 +368,7 @@ void LayoutTest::holiday_list_window()
     QCOMPARE(colon_positions.size(), 1);
 }
 
-void LayoutTest::version_window()
-{
+void LayoutTest::version_window() {
     ProgramRun run;
     HONGAMEN* window = run.start();
     QVERIFY(window);
@@ -388,9 +382,12 @@ void LayoutTest::version_window()
     QVERIFY(!(version.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!(version.windowFlags() & Qt::WindowMinimizeButtonHint));
     const QString wrong = misplaced(&version, {
-        {"Label1", 240, 240, 1815, 255}, {"Label2", 720, 600, 1815, 255}, {"Label3", 2280, 240, 1335, 255},
-        {"Label4", 960, 960, 2055, 255}, {"Command1", 3120, 600, 735, 375},
-    });
+                                                  {"Label1", 240, 240, 1815, 255},
+                                                  {"Label2", 720, 600, 1815, 255},
+                                                  {"Label3", 2280, 240, 1335, 255},
+                                                  {"Label4", 960, 960, 2055, 255},
+                                                  {"Command1", 3120, 600, 735, 375},
+                                              });
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     QCOMPARE(label_text(&version, 1), QStringLiteral("パルボ"));
     QCOMPARE(label_text(&version, 2), QStringLiteral("Version ： ３．２０"));

@@ -3,10 +3,10 @@
 // message box or returning from another program does not. Also the settings
 // file that cannot be created, and the one that cannot be read.
 #include <QLabel>
-#include <QTextDocumentFragment>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 #include "reference_texts.h"
 #include "ui_test_support.h"
@@ -19,8 +19,7 @@ namespace {
 // Saturdays off the list and era display: a file the program did not write.
 const QByteArray kChangedBehindTheProgram("0,2,4,8,2,,,\r\n");
 
-QString plain_panel_text(QWidget* window)
-{
+QString plain_panel_text(QWidget* window) {
     QLabel* panel = label(window, 1);
     return panel ? QTextDocumentFragment::fromHtml(panel->text()).toPlainText() : QString();
 }
@@ -40,16 +39,14 @@ private slots:
     void unreadable_settings_file_stops_activation_silently();
 };
 
-void MainWindowActivationTest::return_from_reference_window_reloads_and_brings_box_back_data()
-{
+void MainWindowActivationTest::return_from_reference_window_reloads_and_brings_box_back_data() {
     QTest::addColumn<QString>("route");
     QTest::newRow("explanation") << QStringLiteral("SETSUMEI");
     QTest::newRow("explanation and holiday list") << QStringLiteral("SETSUMEI>SAIJITSU");
     QTest::newRow("version") << QStringLiteral("VER");
 }
 
-void MainWindowActivationTest::return_from_reference_window_reloads_and_brings_box_back()
-{
+void MainWindowActivationTest::return_from_reference_window_reloads_and_brings_box_back() {
     QFETCH(QString, route);
 
     ProgramRun run;
@@ -92,8 +89,7 @@ void MainWindowActivationTest::return_from_reference_window_reloads_and_brings_b
     QCOMPARE(window->SAINYURYOKU(), 1);
 }
 
-void MainWindowActivationTest::closing_a_message_box_is_no_activation()
-{
+void MainWindowActivationTest::closing_a_message_box_is_no_activation() {
     ProgramRun run;
     HONGAMEN* window = run.start();
     QVERIFY(window);
@@ -110,8 +106,7 @@ void MainWindowActivationTest::closing_a_message_box_is_no_activation()
     QCOMPARE(parubo::value_of(run.module.DOYOU), 1);
 }
 
-void MainWindowActivationTest::returning_from_another_program_is_no_activation()
-{
+void MainWindowActivationTest::returning_from_another_program_is_no_activation() {
     ProgramRun run;
     HONGAMEN* window = run.start();
     QVERIFY(window);
@@ -133,8 +128,7 @@ void MainWindowActivationTest::returning_from_another_program_is_no_activation()
     QCOMPARE(box->text(), QStringLiteral("201911"));
 }
 
-void MainWindowActivationTest::settings_file_that_cannot_be_created_is_reported_once()
-{
+void MainWindowActivationTest::settings_file_that_cannot_be_created_is_reported_once() {
     QTemporaryDir dir;
     const std::filesystem::path missing = std::filesystem::path(dir.path().toStdString()) / "missing" / "deeper";
     ProgramRun run(missing);
@@ -165,8 +159,7 @@ void MainWindowActivationTest::settings_file_that_cannot_be_created_is_reported_
     QVERIFY(entry_box(window)->isVisible());
 }
 
-void MainWindowActivationTest::unreadable_settings_file_stops_activation_silently()
-{
+void MainWindowActivationTest::unreadable_settings_file_stops_activation_silently() {
     ProgramRun run;
     run.write_settings_file("1,2,4,8,1\r\n");  // five fields: the load fails
 

@@ -31,8 +31,7 @@ private slots:
     void tab_out_of_the_box_hides_it();
 };
 
-void MainWindowEntryTest::first_start_without_settings_file()
-{
+void MainWindowEntryTest::first_start_without_settings_file() {
     ProgramRun run;
     HONGAMEN* window = run.start();
     QVERIFY(window);
@@ -49,8 +48,7 @@ void MainWindowEntryTest::first_start_without_settings_file()
     QCOMPARE(run.settings_file(), QByteArray("1,2,4,8,1,,,\r\n"));
 }
 
-void MainWindowEntryTest::typed_date_walk()
-{
+void MainWindowEntryTest::typed_date_walk() {
     ProgramRun run;
     HONGAMEN* window = run.start();
     QVERIFY(window);
@@ -63,8 +61,7 @@ void MainWindowEntryTest::typed_date_walk()
     QCOMPARE(label_text(window, 2), QStringLiteral("土曜日"));
     QVERIFY(label_text(window, 3).contains(QStringLiteral("2019/11/05")));
     QCOMPARE(label_text(window, 4), QStringLiteral("火曜日"));
-    for (int n : {5, 6, 7})
-        QVERIFY2(!label_text(window, n).isEmpty(), qPrintable(QStringLiteral("Label%1").arg(n)));
+    for (int n : {5, 6, 7}) QVERIFY2(!label_text(window, n).isEmpty(), qPrintable(QStringLiteral("Label%1").arg(n)));
     QVERIFY(label_text(window, 8).isEmpty());
     QVERIFY(label_text(window, 9).isEmpty());
 
@@ -83,8 +80,7 @@ void MainWindowEntryTest::typed_date_walk()
     QVERIFY(!box->isVisible());
 }
 
-void MainWindowEntryTest::messages_leave_box_emptied_and_buttons_as_they_were_data()
-{
+void MainWindowEntryTest::messages_leave_box_emptied_and_buttons_as_they_were_data() {
     QTest::addColumn<bool>("date_before");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
@@ -99,8 +95,7 @@ void MainWindowEntryTest::messages_leave_box_emptied_and_buttons_as_they_were_da
     QTest::newRow("bad month after a date") << true << QStringLiteral("20191301") << QStringLiteral("月日不正！");
 }
 
-void MainWindowEntryTest::messages_leave_box_emptied_and_buttons_as_they_were()
-{
+void MainWindowEntryTest::messages_leave_box_emptied_and_buttons_as_they_were() {
     QFETCH(bool, date_before);
     QFETCH(QString, typed);
     QFETCH(QString, message);
@@ -140,8 +135,7 @@ void MainWindowEntryTest::messages_leave_box_emptied_and_buttons_as_they_were()
     QCOMPARE(label_text(window, 2), QStringLiteral("日曜日"));
 }
 
-void MainWindowEntryTest::first_key_after_activation_replaces_the_old_text()
-{
+void MainWindowEntryTest::first_key_after_activation_replaces_the_old_text() {
     ProgramRun run;
     HONGAMEN* window = run.start();
     QVERIFY(window);
@@ -149,8 +143,7 @@ void MainWindowEntryTest::first_key_after_activation_replaces_the_old_text()
 
     // Closing the explanation window is an activation: the box comes back with
     // its last text, and the first key starts a new entry.
-    with_modals([&] { QTest::keyClick(button(window, "Command1"), Qt::Key_H, Qt::ControlModifier); },
-                close_by_button);
+    with_modals([&] { QTest::keyClick(button(window, "Command1"), Qt::Key_H, Qt::ControlModifier); }, close_by_button);
     QVERIFY(wait_until_active(window));
     QLineEdit* box = entry_box(window);
     QVERIFY(box->isVisible());
@@ -162,8 +155,7 @@ void MainWindowEntryTest::first_key_after_activation_replaces_the_old_text()
     QCOMPARE(window->SAINYURYOKU(), 0);
 }
 
-void MainWindowEntryTest::down_arrow_hides_box_and_label_click_brings_it_back()
-{
+void MainWindowEntryTest::down_arrow_hides_box_and_label_click_brings_it_back() {
     ProgramRun run;
     HONGAMEN* window = run.start();
     QVERIFY(window);
@@ -196,8 +188,7 @@ void MainWindowEntryTest::down_arrow_hides_box_and_label_click_brings_it_back()
     QVERIFY(box->hasFocus());
 }
 
-void MainWindowEntryTest::delete_key_clears_date_but_keeps_weekday()
-{
+void MainWindowEntryTest::delete_key_clears_date_but_keeps_weekday() {
     ProgramRun run;
     HONGAMEN* window = run.start();
     QVERIFY(window);
@@ -218,16 +209,14 @@ void MainWindowEntryTest::delete_key_clears_date_but_keeps_weekday()
     QCOMPARE(run.module.NYURYOKUCHI, 0L);
 }
 
-void MainWindowEntryTest::menu_shortcuts_work_inside_entry_box_data()
-{
+void MainWindowEntryTest::menu_shortcuts_work_inside_entry_box_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("window_name");
     QTest::newRow("Ctrl+V opens the version window, no paste") << int(Qt::Key_V) << QStringLiteral("VER");
     QTest::newRow("Ctrl+H opens the explanation window") << int(Qt::Key_H) << QStringLiteral("SETSUMEI");
 }
 
-void MainWindowEntryTest::menu_shortcuts_work_inside_entry_box()
-{
+void MainWindowEntryTest::menu_shortcuts_work_inside_entry_box() {
     QFETCH(int, key);
     QFETCH(QString, window_name);
 
@@ -238,8 +227,8 @@ void MainWindowEntryTest::menu_shortcuts_work_inside_entry_box()
     QLineEdit* box = entry_box(window);
     QTest::keyClicks(box, QStringLiteral("2019"));
 
-    const QStringList opened = with_modals(
-        [&] { QTest::keyClick(box, static_cast<Qt::Key>(key), Qt::ControlModifier); }, close_by_button);
+    const QStringList opened =
+        with_modals([&] { QTest::keyClick(box, static_cast<Qt::Key>(key), Qt::ControlModifier); }, close_by_button);
     QCOMPARE(opened, QStringList{window_name});
     QVERIFY(wait_until_active(window));
     QCOMPARE(box->text(), QStringLiteral("2019"));
@@ -247,8 +236,7 @@ void MainWindowEntryTest::menu_shortcuts_work_inside_entry_box()
     QVERIFY(box->hasFocus());
 }
 
-void MainWindowEntryTest::tab_out_of_the_box_hides_it()
-{
+void MainWindowEntryTest::tab_out_of_the_box_hides_it() {
     ProgramRun run;
     HONGAMEN* window = run.start();
     QVERIFY(window);

@@ -24,8 +24,7 @@ private slots:
     void step_discards_text_typed_but_not_confirmed();
 };
 
-void ResetAndSteppingTest::reset_after_five_skipped_days()
-{
+void ResetAndSteppingTest::reset_after_five_skipped_days() {
     ProgramRun run;
     HONGAMEN* window = run.start();
     QVERIFY(window);
@@ -54,8 +53,7 @@ void ResetAndSteppingTest::reset_after_five_skipped_days()
     QVERIFY(label_text(window, 8).isEmpty());
 }
 
-void ResetAndSteppingTest::reset_right_after_start_only_beeps()
-{
+void ResetAndSteppingTest::reset_right_after_start_only_beeps() {
     ProgramRun run;
     HONGAMEN* window = run.start();
     QVERIFY(window);
@@ -68,8 +66,7 @@ void ResetAndSteppingTest::reset_right_after_start_only_beeps()
     QCOMPARE(label_text(window, 19), QStringLiteral("西暦"));
 }
 
-void ResetAndSteppingTest::reset_from_the_keyboard_after_down_arrow()
-{
+void ResetAndSteppingTest::reset_from_the_keyboard_after_down_arrow() {
     ProgramRun run;
     HONGAMEN* window = run.start();
     QVERIFY(window);
@@ -86,8 +83,7 @@ void ResetAndSteppingTest::reset_from_the_keyboard_after_down_arrow()
     QVERIFY(box->text().isEmpty());
 }
 
-void ResetAndSteppingTest::month_end_mode_outlives_a_later_entry()
-{
+void ResetAndSteppingTest::month_end_mode_outlives_a_later_entry() {
     ProgramRun run;
     HONGAMEN* window = run.start();
     QVERIFY(window);
@@ -106,8 +102,7 @@ void ResetAndSteppingTest::month_end_mode_outlives_a_later_entry()
     QCOMPARE(label_text(window, 2), QStringLiteral("木曜日"));
 }
 
-void ResetAndSteppingTest::reset_ends_month_end_mode()
-{
+void ResetAndSteppingTest::reset_ends_month_end_mode() {
     ProgramRun run;
     HONGAMEN* window = run.start();
     QVERIFY(window);
@@ -118,8 +113,7 @@ void ResetAndSteppingTest::reset_ends_month_end_mode()
     QCOMPARE(label_text(window, 1), QStringLiteral("2019/04/15"));
 }
 
-void ResetAndSteppingTest::step_discards_text_typed_but_not_confirmed()
-{
+void ResetAndSteppingTest::step_discards_text_typed_but_not_confirmed() {
     ProgramRun run;
     HONGAMEN* window = run.start();
     QVERIFY(window);

@@ -18,13 +18,11 @@ using namespace parubo::ui::testing;
 
 namespace {
 
-QCheckBox* check(QWidget* dialog, int n)
-{
+QCheckBox* check(QWidget* dialog, int n) {
     return child<QCheckBox>(dialog, QStringLiteral("Check%1").arg(n).toLatin1().constData());
 }
 
-QRadioButton* option(QWidget* dialog, int n)
-{
+QRadioButton* option(QWidget* dialog, int n) {
     return child<QRadioButton>(dialog, QStringLiteral("Option%1").arg(n).toLatin1().constData());
 }
 
@@ -51,21 +49,18 @@ private slots:
     void end_while_dialog_open_saves_nothing();
 };
 
-void SettingsDialogTest::opens_with_the_settings_of_the_file()
-{
+void SettingsDialogTest::opens_with_the_settings_of_the_file() {
     ProgramRun run;
     QVERIFY(run.start());
     JOGAI* dialog = run.open_settings_dialog();
     QVERIFY(dialog);
-    for (int n = 1; n <= 4; ++n)
-        QVERIFY2(check(dialog, n)->isChecked(), qPrintable(QStringLiteral("Check%1").arg(n)));
+    for (int n = 1; n <= 4; ++n) QVERIFY2(check(dialog, n)->isChecked(), qPrintable(QStringLiteral("Check%1").arg(n)));
     QVERIFY(option(dialog, 1)->isChecked());
     QVERIFY(!option(dialog, 2)->isChecked());
     QVERIFY(button(dialog, "Command1")->hasFocus());
 }
 
-void SettingsDialogTest::ok_saves_and_clears_main_window()
-{
+void SettingsDialogTest::ok_saves_and_clears_main_window() {
     ProgramRun run;
     HONGAMEN* window = run.start();
     QVERIFY(window);
@@ -92,16 +87,14 @@ void SettingsDialogTest::ok_saves_and_clears_main_window()
     QVERIFY(!run.windows->settings_dialog());
 }
 
-void SettingsDialogTest::ok_with_era_display_data()
-{
+void SettingsDialogTest::ok_with_era_display_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("date_label");
     QTest::newRow("Reiwa") << QStringLiteral("20191102") << QStringLiteral("令和01年11月02日");
     QTest::newRow("Showa") << QStringLiteral("19890107") << QStringLiteral("昭和64年01月07日");
 }
 
-void SettingsDialogTest::ok_with_era_display()
-{
+void SettingsDialogTest::ok_with_era_display() {
     QFETCH(QString, typed);
     QFETCH(QString, date_label);
 
@@ -119,8 +112,7 @@ void SettingsDialogTest::ok_with_era_display()
     QCOMPARE(label_text(window, 1), date_label);
 }
 
-void SettingsDialogTest::cancel_drops_changes_and_keeps_the_result()
-{
+void SettingsDialogTest::cancel_drops_changes_and_keeps_the_result() {
     ProgramRun run;
     HONGAMEN* window = run.start();
     QVERIFY(window);
@@ -144,8 +136,7 @@ void SettingsDialogTest::cancel_drops_changes_and_keeps_the_result()
     QCOMPARE(run.module.MODORI, 1);
 }
 
-void SettingsDialogTest::enter_in_the_box_brought_back_by_cancel_does_nothing()
-{
+void SettingsDialogTest::enter_in_the_box_brought_back_by_cancel_does_nothing() {
     ProgramRun run;
     HONGAMEN* window = run.start();
     QVERIFY(window);
@@ -161,8 +152,7 @@ void SettingsDialogTest::enter_in_the_box_brought_back_by_cancel_does_nothing()
     QCOMPARE(label_text(window, 1), QStringLiteral("2019年11月02日"));
 }
 
-void SettingsDialogTest::title_bar_drops_changes_without_touching_modori()
-{
+void SettingsDialogTest::title_bar_drops_changes_without_touching_modori() {
     ProgramRun run;
     HONGAMEN* window = run.start();
     QVERIFY(window);
@@ -182,8 +172,7 @@ void SettingsDialogTest::title_bar_drops_changes_without_touching_modori()
     QVERIFY(entry_box(window)->hasFocus());
 }
 
-void SettingsDialogTest::moving_to_main_window_and_back_resets_the_boxes()
-{
+void SettingsDialogTest::moving_to_main_window_and_back_resets_the_boxes() {
     ProgramRun run;
     HONGAMEN* window = run.start();
     QVERIFY(window);
@@ -204,8 +193,7 @@ void SettingsDialogTest::moving_to_main_window_and_back_resets_the_boxes()
     QCOMPARE(run.settings_file(), QByteArray("1,2,4,8,1,,,\r\n"));
 }
 
-void SettingsDialogTest::hand_edited_value_survives_ok()
-{
+void SettingsDialogTest::hand_edited_value_survives_ok() {
     ProgramRun run;
     run.write_settings_file("5,2,4,8,1,,,\r\n");
     HONGAMEN* window = run.start();
@@ -221,8 +209,7 @@ void SettingsDialogTest::hand_edited_value_survives_ok()
     QCOMPARE(run.settings_file(), QByteArray("5,2,4,8,1,,,\r\n"));
 }
 
-void SettingsDialogTest::ok_that_cannot_save_says_so_once()
-{
+void SettingsDialogTest::ok_that_cannot_save_says_so_once() {
     QTemporaryDir dir;
     const std::filesystem::path folder = std::filesystem::path(dir.path().toStdString()) / "settings";
     std::filesystem::create_directory(folder);
@@ -243,8 +230,7 @@ void SettingsDialogTest::ok_that_cannot_save_says_so_once()
     QVERIFY(entry_box(window)->isVisible());  // cleared as after ＯＫ
 }
 
-void SettingsDialogTest::second_opening_raises_the_open_dialog()
-{
+void SettingsDialogTest::second_opening_raises_the_open_dialog() {
     ProgramRun run;
     HONGAMEN* window = run.start();
     QVERIFY(window);
@@ -260,15 +246,13 @@ void SettingsDialogTest::second_opening_raises_the_open_dialog()
     QCOMPARE(dialogs, 1);
 }
 
-void SettingsDialogTest::main_window_closed_while_dialog_open_is_made_anew_data()
-{
+void SettingsDialogTest::main_window_closed_while_dialog_open_is_made_anew_data() {
     QTest::addColumn<QByteArray>("leave_by");
     QTest::newRow("ＯＫ") << QByteArray("Command1");
     QTest::newRow("ｷｬﾝｾﾙ") << QByteArray("Command2");
 }
 
-void SettingsDialogTest::main_window_closed_while_dialog_open_is_made_anew()
-{
+void SettingsDialogTest::main_window_closed_while_dialog_open_is_made_anew() {
     QFETCH(QByteArray, leave_by);
 
     ProgramRun run;
@@ -296,8 +280,7 @@ void SettingsDialogTest::main_window_closed_while_dialog_open_is_made_anew()
     QVERIFY(entry_box(fresh)->hasFocus());
 }
 
-void SettingsDialogTest::end_while_dialog_open_saves_nothing()
-{
+void SettingsDialogTest::end_while_dialog_open_saves_nothing() {
     ProgramRun run;
     HONGAMEN* window = run.start();
     QVERIFY(window);

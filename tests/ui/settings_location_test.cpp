@@ -16,8 +16,7 @@ private slots:
     void choice();
 };
 
-void SettingsLocationTest::choice_data()
-{
+void SettingsLocationTest::choice_data() {
     QTest::addColumn<bool>("program_folder_exists");
     QTest::addColumn<bool>("is_install_folder");
     QTest::addColumn<bool>("holds_settings");
@@ -31,8 +30,7 @@ void SettingsLocationTest::choice_data()
     QTest::newRow("install folder holding SE.DAT") << true << true << true << false;
 }
 
-void SettingsLocationTest::choice()
-{
+void SettingsLocationTest::choice() {
     QFETCH(bool, program_folder_exists);
     QFETCH(bool, is_install_folder);
     QFETCH(bool, holds_settings);
@@ -41,8 +39,7 @@ void SettingsLocationTest::choice()
     QTemporaryDir dir;
     const QString program_folder = dir.filePath(QStringLiteral("bin"));
     const QString config_folder = dir.filePath(QStringLiteral("config/parubo"));
-    if (program_folder_exists)
-        QVERIFY(QDir().mkpath(program_folder));
+    if (program_folder_exists) QVERIFY(QDir().mkpath(program_folder));
     if (holds_settings) {
         QFile settings(QDir(program_folder).filePath(QStringLiteral("SE.DAT")));
         QVERIFY(settings.open(QIODevice::WriteOnly));

@@ -54,8 +54,7 @@ public:
 };
 
 template <class T>
-T* child(const QWidget* window, const char* name)
-{
+T* child(const QWidget* window, const char* name) {
     return window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
 }
 
