@@ -1,6 +1,7 @@
 #include "enacted_holidays.h"
 
 #include <algorithm>
+#include <bitset>
 #include <vector>
 
 namespace parubo {
@@ -123,30 +124,48 @@ year_month_day date_of(const Rule& r, int y) {
     return {};
 }
 
-bool by_date(const EnactedHoliday& a, const EnactedHoliday& b) { return sys_days{a.date} < sys_days{b.date}; }
+// A holiday while a year is being built: a day count, cheap to compare.
+struct Marked {
+    sys_days day;
+    std::string_view name;
+    HolidayKind kind;
+};
 
-// The national holidays (statutory and one-off) of a year, sorted.
-EnactedYear national_holidays(int y) {
-    std::array<EnactedHoliday, EnactedYear::kCapacity> found{};
-    std::size_t n = 0;
+// The holidays of one year as they are found, and which days of the year
+// (0 = 1 January) are national holidays.
+struct YearInProgress {
+    sys_days january_first;
+    std::array<Marked, EnactedYear::kCapacity> items{};
+    std::size_t size = 0;
+    std::bitset<366> national;
+
+    void add(sys_days day, std::string_view name, HolidayKind kind) {
+        if (size < items.size()) items[size++] = {day, name, kind};
+    }
+    bool is_national(sys_days day) const {
+        return national.test(static_cast<std::size_t>((day - january_first).count()));
+    }
+    void sort() {
+        std::sort(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(size),
+                  [](const Marked& a, const Marked& b) { return a.day < b.day; });
+    }
+};
+
+// Adds the national holidays (statutory and one-off) of the year, sorted.
+void add_national_holidays(YearInProgress& year_days, int y) {
     const sys_days law_start{kHolidayLawStart};
     for (const Rule& r : kRules) {
         if (y < r.first_year || y > r.last_year) continue;
-        const year_month_day d = date_of(r, y);
-        if (sys_days{d} >= law_start) found[n++] = {d, r.name, HolidayKind::statutory};
+        const sys_days d{date_of(r, y)};
+        if (d >= law_start) year_days.add(d, r.name, HolidayKind::statutory);
     }
     for (const OneOffDay& o : kOneOffDays) {
-        if (static_cast<int>(o.date.year()) == y) found[n++] = {o.date, o.name, HolidayKind::one_off};
+        if (static_cast<int>(o.date.year()) == y) year_days.add(sys_days{o.date}, o.name, HolidayKind::one_off);
     }
-    std::sort(found.begin(), found.begin() + n, by_date);
-    EnactedYear out;
-    for (std::size_t i = 0; i < n; ++i) out.push_back(found[i]);
-    return out;
-}
-
-bool contains(const EnactedYear& holidays, sys_days d) {
-    return std::any_of(holidays.begin(), holidays.end(),
-                       [d](const EnactedHoliday& h) { return sys_days{h.date} == d; });
+    year_days.sort();
+    for (std::size_t i = 0; i < year_days.size; ++i) {
+        year_days.national.set(static_cast<std::size_t>((year_days.items[i].day - year_days.january_first).count()));
+    }
 }
 
 }  // namespace
@@ -161,39 +180,42 @@ year_month_day enacted_autumnal_equinox(int y) {
 
 EnactedYear enacted_holidays(int y) {
     if (y < static_cast<int>(kHolidayLawStart.year())) return {};
-    const EnactedYear national = national_holidays(y);
+    YearInProgress year_days;
+    year_days.january_first = sys_days{year{y} / January / 1};
+    add_national_holidays(year_days, y);
+    const std::size_t national_count = year_days.size;
 
     // No national holiday falls after 23 December, so the days added below
     // stay in the year of the holidays that make them.
-    std::array<EnactedHoliday, EnactedYear::kCapacity> all{};
-    std::size_t n = 0;
-    for (const EnactedHoliday& h : national) all[n++] = h;
-
-    EnactedYear substitutes;
-    for (const EnactedHoliday& h : national) {
-        const sys_days d{h.date};
-        if (weekday{d} != Sunday || d < sys_days{kSubstituteStart}) continue;
-        sys_days s = d + days{1};
+    std::bitset<366> substitute;
+    for (std::size_t i = 0; i < national_count; ++i) {
+        const Marked h = year_days.items[i];
+        if (weekday{h.day} != Sunday || h.day < sys_days{kSubstituteStart}) continue;
+        sys_days s = h.day + days{1};
         if (y >= kFirstFreeDayRuleYear) {
-            while (contains(national, s)) s += days{1};
-        } else if (contains(national, s)) {
+            while (year_days.is_national(s)) s += days{1};
+        } else if (year_days.is_national(s)) {
             continue;
         }
-        substitutes.push_back({year_month_day{s}, h.name, HolidayKind::substitute});
-        all[n++] = substitutes[substitutes.size() - 1];
+        year_days.add(s, h.name, HolidayKind::substitute);
+        substitute.set(static_cast<std::size_t>((s - year_days.january_first).count()));
     }
 
-    for (std::size_t i = 0; i + 1 < national.size(); ++i) {
-        const sys_days between = sys_days{national[i].date} + days{1};
-        if (sys_days{national[i + 1].date} != between + days{1}) continue;
+    for (std::size_t i = 0; i + 1 < national_count; ++i) {
+        const sys_days between = year_days.items[i].day + days{1};
+        if (year_days.items[i + 1].day != between + days{1}) continue;
         if (between < sys_days{kCitizensStart} || weekday{between} == Sunday) continue;
-        if (contains(national, between) || contains(substitutes, between)) continue;
-        all[n++] = {year_month_day{between}, kCitizensHolidayName, HolidayKind::citizens};
+        if (year_days.is_national(between)) continue;
+        if (substitute.test(static_cast<std::size_t>((between - year_days.january_first).count()))) continue;
+        year_days.add(between, kCitizensHolidayName, HolidayKind::citizens);
     }
 
-    std::sort(all.begin(), all.begin() + n, by_date);
+    year_days.sort();
     EnactedYear out;
-    for (std::size_t i = 0; i < n; ++i) out.push_back(all[i]);
+    for (std::size_t i = 0; i < year_days.size; ++i) {
+        const Marked& h = year_days.items[i];
+        out.push_back({year_month_day{h.day}, h.name, h.kind});
+    }
     return out;
 }
 
@@ -209,8 +231,13 @@ struct HolidayTable {
 };
 
 HolidayTable build_table() {
+    constexpr int kFirstYear = static_cast<int>(kHolidayLawStart.year());
+    constexpr auto kReserved =
+        static_cast<std::size_t>(kTableLastYear - kFirstYear + 1) * 17;  // 16.7 a year on average
     HolidayTable t;
-    for (int y = static_cast<int>(kHolidayLawStart.year()); y <= kTableLastYear; ++y) {
+    t.day_counts.reserve(kReserved);
+    t.holidays.reserve(kReserved);
+    for (int y = kFirstYear; y <= kTableLastYear; ++y) {
         for (const EnactedHoliday& h : enacted_holidays(y)) {
             t.day_counts.push_back(static_cast<std::int32_t>(sys_days{h.date}.time_since_epoch().count()));
             t.holidays.push_back(h);
@@ -230,8 +257,16 @@ std::optional<EnactedHoliday> enacted_holiday_on(sys_days day) {
     if (day < sys_days{kHolidayLawStart}) return std::nullopt;
     const year_month_day table_end{year{kTableLastYear} / December / 31};
     if (day > sys_days{table_end}) {
+        // Later years are rare; keeping the last one serves a run of dates.
+        thread_local int cached_year = 0;
+        thread_local EnactedYear cached;
         const year_month_day date{day};
-        for (const EnactedHoliday& h : enacted_holidays(static_cast<int>(date.year()))) {
+        const int y = static_cast<int>(date.year());
+        if (y != cached_year) {
+            cached = enacted_holidays(y);
+            cached_year = y;
+        }
+        for (const EnactedHoliday& h : cached) {
             if (h.date == date) return h;
         }
         return std::nullopt;

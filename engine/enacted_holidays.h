@@ -59,8 +59,8 @@ private:
 EnactedYear enacted_holidays(int year);
 
 // The enacted holiday on `day`, if it is one. Years 1948-2199 are answered
-// from a table built once on first use (a binary search); later years are
-// computed on each call.
+// from a table built once on first use (a binary search); a later year is
+// computed when asked and kept until another later year is asked (per thread).
 std::optional<EnactedHoliday> enacted_holiday_on(std::chrono::sys_days day);
 
 // Equinox days by the published approximation (exact for every announced
