@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "file_sync.h"
+#include "private_file.h"
 
 namespace parubo {
 
@@ -122,20 +123,34 @@ void set_pattern_from_display(Module1& m) {
 
 std::string errno_reason(int error) { return std::error_code(error, std::generic_category()).message(); }
 
-// The first line of the file, without its line break and without a UTF-8
-// byte-order mark. nullopt when the file cannot be read.
-std::optional<std::string> read_first_line(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes(kLongestLine, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (bytes.empty()) return std::nullopt;  // an empty file fails the load
-    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
-    const std::size_t end = bytes.find_first_of("\r\n");
-    if (end != std::string::npos) bytes.resize(end);
-    return bytes;
+// The first line of `bytes`, without its line break and without a UTF-8
+// byte-order mark.
+std::string_view first_line(std::string_view bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    return bytes.substr(0, bytes.find_first_of("\r\n"));
+}
+
+// Reads the fields of a record into m in order, assigning each the moment
+// it is read; returns how many of the eight fields the text holds.
+int read_fields(Module1& m, std::string_view text) {
+    SettingValue* const settings[] = {&m.DOYOU, &m.NICHIYOU, &m.SHUKUJITSU, &m.SHOGATSU, &m.NENHYOJI};
+    std::size_t pos = 0;
+    for (int index = 0; index < kFieldCount; ++index) {
+        const auto field = next_field(text, pos, index == 0);
+        if (!field) return index;
+        if (index < 5) {
+            *settings[index] = setting_value(*field, kDefaults[index]);
+        } else if (index == 6) {
+            m.YOBI1 = spare_value(*field);
+        } else if (index == 7) {
+            m.YOBI2 = spare_value(*field);
+        }
+    }
+    return kFieldCount;
+}
+
+LoadResult failed_load(LoadProblem problem, const fs::path& path, std::string reason) {
+    return LoadResult{LoadResult::Status::Failed, problem, FileError{path, std::move(reason)}};
 }
 
 // Writes `content` to the start of the file at `path`: a new file with "wb",
@@ -204,43 +219,66 @@ std::string settings_record(const Module1& m) {
     return out;
 }
 
-bool read_settings_record(Module1& m, std::string_view text) {
-    SettingValue* const settings[] = {&m.DOYOU, &m.NICHIYOU, &m.SHUKUJITSU, &m.SHOGATSU, &m.NENHYOJI};
-    std::size_t pos = 0;
-    for (int index = 0; index < kFieldCount; ++index) {
-        const auto field = next_field(text, pos, index == 0);
-        if (!field) return false;
-        if (index < 5) {
-            *settings[index] = setting_value(*field, kDefaults[index]);
-        } else if (index == 6) {
-            m.YOBI1 = spare_value(*field);
-        } else if (index == 7) {
-            m.YOBI2 = spare_value(*field);
-        }
+bool read_settings_record(Module1& m, std::string_view text) { return read_fields(m, text) == kFieldCount; }
+
+LoadResult read_settings_file(Module1& m, const fs::path& path) {
+    std::string bytes;
+    if (const auto failure = os::read_file_start(path, kLongestLine, bytes)) {
+        const LoadProblem problem = failure->kind == os::FileFailure::Kind::NotARegularFile
+                                        ? LoadProblem::NotARegularFile
+                                    : failure->kind == os::FileFailure::Kind::ReadError ? LoadProblem::ReadError
+                                                                                        : LoadProblem::CannotOpen;
+        return failed_load(problem, path, failure->reason);
     }
-    return true;
+    if (bytes.empty()) return failed_load(LoadProblem::Empty, path, "0 bytes");
+    const int fields = read_fields(m, first_line(bytes));
+    if (fields < kFieldCount) {
+        return failed_load(LoadProblem::TooFewFields, path,
+                           "the first line holds " + std::to_string(fields) + " of 8 fields");
+    }
+    return LoadResult{LoadResult::Status::Loaded, LoadProblem::None, std::nullopt};
 }
 
 LoadResult YOMIKOMI(Module1& m, const fs::path& folder) {
     const fs::path path = folder / kSettingsFileName;
     std::error_code ec;
     if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) {
+        const Module1 before = m;
         m.DOYOU = kSaturdayBit;
         m.NICHIYOU = kSundayBit;
         m.SHUKUJITSU = kHolidayBit;
         m.SHOGATSU = kNewYearBit;
         m.NENHYOJI = kWesternYears;
         if (auto error = KAKIKOMI(m, folder)) {
-            // Go on with the defaults in memory rather than try again forever.
+            // Go on without a file rather than try again forever. Values
+            // already in memory (a choice made in the settings dialog whose
+            // save failed) stay for the rest of the run; only empty ones,
+            // as at the first start, take the defaults.
+            for (auto value :
+                 {&Module1::DOYOU, &Module1::NICHIYOU, &Module1::SHUKUJITSU, &Module1::SHOGATSU, &Module1::NENHYOJI}) {
+                if ((before.*value).has_value()) m.*value = before.*value;
+            }
             set_pattern_from_display(m);
-            return LoadResult{LoadResult::Status::CannotCreate, std::move(error)};
+            return LoadResult{LoadResult::Status::CannotCreate, LoadProblem::CannotCreate, std::move(error)};
         }
     }
-    if (!fs::is_regular_file(path, ec)) return LoadResult{LoadResult::Status::Failed, std::nullopt};
-    const auto line = read_first_line(path);
-    if (!line || !read_settings_record(m, *line)) return LoadResult{LoadResult::Status::Failed, std::nullopt};
-    set_pattern_from_display(m);
-    return LoadResult{LoadResult::Status::Loaded, std::nullopt};
+    LoadResult result = read_settings_file(m, path);
+    if (result.status == LoadResult::Status::Loaded) set_pattern_from_display(m);
+    return result;
+}
+
+std::string_view load_problem_text(LoadProblem problem) {
+    switch (problem) {
+        case LoadProblem::None: return {};
+        case LoadProblem::CannotOpen: return "設定ファイルを開けないため、読み込めません。";
+        case LoadProblem::NotARegularFile:
+            return "設定ファイルの場所にあるのが通常のファイルではないため、読み込めません。";
+        case LoadProblem::ReadError: return "設定ファイルの読み込み中にエラーが起きました。";
+        case LoadProblem::Empty: return "設定ファイルが空です。";
+        case LoadProblem::TooFewFields: return "設定ファイルの1行目の項目が8個に足りません。";
+        case LoadProblem::CannotCreate: return "設定ファイルを作成できないため、設定はこの実行中だけ有効です。";
+    }
+    return {};
 }
 
 std::optional<FileError> KAKIKOMI(const Module1& m, const fs::path& folder) {

@@ -209,7 +209,7 @@ TEST(SettingsFaultsTest, ReadOnlyFolderAndFileKeepTheOldRecordAndReportTheSave) 
 
 // --- SE.DAT is a folder ---------------------------------------------------
 
-TEST(SettingsFaultsTest, FolderNamedLikeTheFileFailsTheLoadSilentlyAndTheSaveWithAReason) {
+TEST(SettingsFaultsTest, FolderNamedLikeTheFileFailsTheLoadAndTheSaveWithAReason) {
     TempFolder folder;
     const fs::path in_the_way = folder.path() / kSettingsFileName;
     fs::create_directory(in_the_way);
@@ -219,7 +219,9 @@ TEST(SettingsFaultsTest, FolderNamedLikeTheFileFailsTheLoadSilentlyAndTheSaveWit
     m.HYOJIFMT = DisplayPattern::Era;
     const LoadResult load = YOMIKOMI(m, folder.path());
     EXPECT_EQ(load.status, Status::Failed);
-    EXPECT_FALSE(load.error.has_value());
+    EXPECT_EQ(load.problem, LoadProblem::NotARegularFile);
+    ASSERT_TRUE(load.error.has_value());
+    EXPECT_EQ(load.error->path, in_the_way);
     expect_settings(m, kUserChoice);  // nothing assigned by a failed open
     EXPECT_EQ(m.HYOJIFMT, DisplayPattern::Era);
 
@@ -310,7 +312,7 @@ TEST_P(SettingsFileContentTest, LoadsAsExpectedAndRoundTrips) {
     Module1 m = module_holding(kUserChoice);
     const LoadResult load = YOMIKOMI(m, folder.path());
     ASSERT_EQ(load.status, c.status);
-    EXPECT_FALSE(load.error.has_value());
+    EXPECT_EQ(load.error.has_value(), c.status != Status::Loaded);
     expect_settings(m, c.settings);
     if (c.status != Status::Loaded) {
         EXPECT_EQ(read_bytes(path), c.bytes);
