@@ -1,16 +1,11 @@
 #include "settings_store.h"
 
 #include <array>
-#include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
 #include <limits>
-#include <random>
 #include <system_error>
 
-#include "file_sync.h"
 #include "private_file.h"
 
 namespace parubo {
@@ -121,8 +116,6 @@ void set_pattern_from_display(Module1& m) {
     if (display == kEraYears) m.HYOJIFMT = DisplayPattern::Era;
 }
 
-std::string errno_reason(int error) { return std::error_code(error, std::generic_category()).message(); }
-
 // The first line of `bytes`, without its line break and without a UTF-8
 // byte-order mark.
 std::string_view first_line(std::string_view bytes) {
@@ -153,49 +146,82 @@ LoadResult failed_load(LoadProblem problem, const fs::path& path, std::string re
     return LoadResult{LoadResult::Status::Failed, problem, FileError{path, std::move(reason)}};
 }
 
-// Writes `content` to the start of the file at `path`: a new file with "wb",
-// an existing one left untruncated with "r+b" (see KAKIKOMI).
-bool write_file(const fs::path& path, const std::string& content, std::optional<FileError>& error,
-                const char* mode = "wb") {
-    std::FILE* file = std::fopen(path.string().c_str(), mode);
-    if (!file) {
-        error = FileError{path, errno_reason(errno)};
-        return false;
-    }
-    const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
-    const int write_error = errno;
-    const bool synced = written && flush_to_disk(file);
-    const int sync_error = errno;
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !synced || !closed) {
-        error = FileError{path, errno_reason(!written ? write_error : !synced ? sync_error : errno)};
-        return false;
-    }
-    return true;
-}
+// A save writes its record to a new file of its own, named "SE.DAT.",
+// twelve random letters and digits, and ".parubo-save", and renames it over
+// SE.DAT. Only names of exactly this form are ever removed by the program.
+constexpr std::string_view kTemporarySuffix = ".parubo-save";
+constexpr std::size_t kTemporaryRandomLetters = 12;
 
-std::string temporary_prefix() { return std::string(kSettingsFileName) + ".tmp"; }
+std::string temporary_prefix() { return std::string(kSettingsFileName) + "."; }
 
-std::string temporary_name() {
-    std::random_device random;
-    return temporary_prefix() + std::to_string(random() % 1000000);
-}
-
-// A save cut short by a crash leaves its temporary file behind. One that has
-// not been written to for this long belongs to no save still running (a
-// save takes milliseconds), so the next save removes it.
-constexpr auto kStaleTemporaryAge = std::chrono::minutes(10);
-
-void remove_stale_temporaries(const fs::path& folder) {
+bool is_own_temporary_name(std::string_view name) {
     const std::string prefix = temporary_prefix();
-    const auto now = fs::file_time_type::clock::now();
+    if (name.size() != prefix.size() + kTemporaryRandomLetters + kTemporarySuffix.size()) return false;
+    if (!name.starts_with(prefix) || !name.ends_with(kTemporarySuffix)) return false;
+    const std::string_view letters = name.substr(prefix.size(), kTemporaryRandomLetters);
+    return letters.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789") == std::string_view::npos;
+}
+
+// A save killed part way leaves its temporary file behind; the next save
+// removes those. A running save (this or another copy of the program) holds
+// its file locked from its creation to its rename (on Windows: open without
+// sharing), and a locked file is never removed, whatever the clocks say.
+// The age is a second guard, for file systems without working locks: a
+// save takes milliseconds, so a day is far beyond any clock error that
+// could make a file being written look old; a file dated in the future is
+// left alone too.
+constexpr auto kAbandonedTemporaryAge = std::chrono::hours(24);
+
+void remove_abandoned_temporaries(const fs::path& folder) {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code entry_ec;
-        if (!it->path().filename().string().starts_with(prefix) || !it->is_regular_file(entry_ec)) continue;
-        const auto written = it->last_write_time(entry_ec);
-        if (!entry_ec && now - written > kStaleTemporaryAge) fs::remove(it->path(), entry_ec);
+        if (!is_own_temporary_name(it->path().filename().string())) continue;
+        os::remove_if_abandoned(it->path(), kAbandonedTemporaryAge);
     }
+}
+
+// The record written to a new temporary file, renamed over SE.DAT. Returns
+// nullopt on success; `could_not_create` tells that the folder took no new
+// file, the one case for a save in place.
+std::optional<os::FileFailure> replace_by_new_file(const fs::path& folder, const fs::path& path,
+                                                   const std::string& record, bool& could_not_create) {
+    // The new file keeps the old one's permission bits; a first file gets
+    // what the user's file mode mask gives any new file.
+    const unsigned bits = os::permission_bits(path).value_or(os::default_permission_bits());
+    os::FileFailure failure{};
+    fs::path temporary;
+    auto file = os::create_exclusive(folder, temporary_prefix(), kTemporarySuffix, temporary, failure);
+    could_not_create = !file;
+    if (!file) return failure;
+    auto problem = file->write_all(record);
+    if (!problem) problem = file->set_permissions(bits);
+    if (!problem) problem = file->flush_to_disk();
+    if (!problem) problem = os::rename_over(*file, temporary, path);
+    if (problem) {
+        file->close();
+        std::error_code ec;
+        // Still ours unless the rename went through: a failed rename leaves
+        // the name where it was.
+        if (fs::exists(fs::symlink_status(temporary, ec))) os::remove_own_file(temporary);
+    }
+    return problem;
+}
+
+// Rewrites SE.DAT where it is, for a folder that takes no new file: only a
+// regular file of this user's, never a link. The new record is written over
+// the start of the old one and only then is the file cut to its length, so
+// it never holds less than the new record's line; killed before the cut,
+// the old record's tail follows the new line, which a load ignores.
+std::optional<os::FileFailure> rewrite_in_place(const fs::path& path, const std::string& record) {
+    os::FileFailure failure{};
+    auto file = os::open_own_regular_file(path, failure);
+    if (!file) return failure;
+    auto problem = file->write_all(record);
+    if (!problem) problem = file->flush_to_disk();
+    if (!problem) problem = file->cut_to(record.size());
+    if (!problem) problem = file->flush_to_disk();
+    if (!problem) problem = file->close();
+    return problem;
 }
 
 }  // namespace
@@ -284,36 +310,25 @@ std::string_view load_problem_text(LoadProblem problem) {
 std::optional<FileError> KAKIKOMI(const Module1& m, const fs::path& folder) {
     const fs::path path = folder / kSettingsFileName;
     const std::string record = settings_record(m);
-    std::optional<FileError> error;
 
-    const fs::path temporary = folder / temporary_name();
-    if (write_file(temporary, record, error)) {
-        std::error_code ec;
-        fs::rename(temporary, path, ec);
-        if (!ec) {
-            remove_stale_temporaries(folder);
-            return std::nullopt;
-        }
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return FileError{path, ec.message()};
+    bool could_not_create = false;
+    const auto failure = replace_by_new_file(folder, path, record, could_not_create);
+    if (!failure) {
+        remove_abandoned_temporaries(folder);
+        return std::nullopt;
     }
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
+    if (!could_not_create) return FileError{path, failure->reason};
 
-    // A folder that takes no new file may still hold a writable SE.DAT:
-    // then the file is rewritten in place, as the only way to save at all.
-    // The file is overwritten from its start and only then cut to length, so
-    // it is never empty: until the cut, the new record's line is followed by
-    // the rest of the old one, which a load ignores.
-    if (fs::is_regular_file(path, ignored)) {
-        std::optional<FileError> in_place_error;
-        if (write_file(path, record, in_place_error, "r+b")) {
-            fs::resize_file(path, record.size(), ignored);
-            if (!ignored) return std::nullopt;
-        }
+    // The folder takes no new file; an existing SE.DAT may still be
+    // rewritten in place, as the only way to save at all.
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(path, ec))) return FileError{path, failure->reason};
+    const auto in_place = rewrite_in_place(path, record);
+    if (!in_place) return std::nullopt;
+    if (in_place->kind == os::FileFailure::Kind::NotARegularFile) {
+        return FileError{path, failure->reason + "; the file is not rewritten in place: it " + in_place->reason};
     }
-    return FileError{path, error ? error->reason : std::string("cannot be written")};
+    return FileError{path, failure->reason + "; the file itself cannot be rewritten: " + in_place->reason};
 }
 
 }  // namespace parubo
