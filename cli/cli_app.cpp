@@ -159,7 +159,7 @@ int run_cli(std::span<const std::string> args, std::istream& in, std::ostream& o
             const std::function<std::optional<std::string>()>& input_problem) {
     ParsedCommandLine parsed = parse_command_line(args);
     if (!parsed.options) {
-        err << kProgramName << ": " << parsed.error << '\n' << short_usage();
+        err << kProgramName << ": " << visible_text(parsed.error) << '\n' << short_usage();
         return 2;
     }
     const CliOptions& options = *parsed.options;
@@ -173,7 +173,7 @@ int run_cli(std::span<const std::string> args, std::istream& in, std::ostream& o
 
     Module1 m;
     if (auto error = apply_settings(m, options)) {
-        err << kProgramName << ": " << *error << '\n';
+        err << kProgramName << ": " << visible_text(*error) << '\n';
         return 2;
     }
     if (options.dates.empty() && input_problem) {

@@ -15,4 +15,9 @@ namespace parubo::cli {
 inline constexpr std::size_t kEchoedBytes = 64;
 std::string echo_text(std::string_view text, std::size_t full_size);
 
+// A message as a whole, on one line: control characters and bytes that are
+// not well-formed UTF-8 as \xNN, nothing cut, backslashes kept as they are
+// (a Windows path reads as itself).
+std::string visible_text(std::string_view text);
+
 }  // namespace parubo::cli

@@ -364,6 +364,12 @@ TEST_F(CliSettingsFile, RefusesWhatIsNoUsableSettingsFileAtOnce) {
         EXPECT_NE(r.err.find("'" + c.path + "'"), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(c.cause), std::string::npos) << r.err;
     }
+
+    // A file name with control characters is quoted on one line, visibly.
+    auto r = run({"--settings", (folder_ / "a\nb\x1b[2J").string(), "20191102"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("a\\x0ab\\x1b[2J'"), std::string::npos) << r.err;
 }
 
 // The CLI reads a settings file with the window's reader: for every file the
