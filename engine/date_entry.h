@@ -42,8 +42,4 @@ EnterOutcome press_enter(Module1& m, std::string_view text);
 // date any more. The window empties the box and disables the month buttons.
 void clear_typed_date(Module1& m);
 
-// Number of characters in UTF-8 text; a byte that is not part of a valid
-// sequence counts as one character.
-std::size_t character_count(std::string_view text);
-
 }  // namespace parubo

@@ -10,6 +10,7 @@
 
 #include "date_entry.h"
 #include "test_support.h"
+#include "utf8.h"
 
 namespace parubo {
 namespace {
@@ -101,13 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
 // An overlong or cut sequence must not hide a digit or a letter from the
 // count: "R" plus seven bytes of which two make no character is 8 characters.
 TEST(TypedInputTest, InvalidBytesAreCountedOneEach) {
-    EXPECT_EQ(character_count("\xFF"), 1u);
-    EXPECT_EQ(character_count("\xE3\x81"), 2u);
-    EXPECT_EQ(character_count("\xC0\xB0"), 2u);
-    EXPECT_EQ(character_count("\xED\xA0\x80"), 3u);
-    EXPECT_EQ(character_count("日本"), 2u);
-    EXPECT_EQ(character_count("😀"), 1u);
-    EXPECT_EQ(character_count(repeated("😀", 10000)), 10000u);
+    EXPECT_EQ(utf8_character_count("\xFF"), 1u);
+    EXPECT_EQ(utf8_character_count("\xE3\x81"), 2u);
+    EXPECT_EQ(utf8_character_count("\xC0\xB0"), 2u);
+    EXPECT_EQ(utf8_character_count("\xED\xA0\x80"), 3u);
+    EXPECT_EQ(utf8_character_count("日本"), 2u);
+    EXPECT_EQ(utf8_character_count("😀"), 1u);
+    EXPECT_EQ(utf8_character_count(repeated("😀", 10000)), 10000u);
 }
 
 // The box starts empty: a paste before any date is still just a bad date,
