@@ -10,19 +10,18 @@
 #include "calendar_date.h"
 #include "date_entry.h"
 #include "month_stepping.h"
+#include "settings_store.h"
 
 namespace {
 
 using namespace parubo;
 
+// The default settings with the given year display, as a load leaves them.
 Module1 settings_loaded(int year_display) {
     Module1 m;
-    m.DOYOU = kSaturdayBit;
-    m.NICHIYOU = kSundayBit;
-    m.SHUKUJITSU = kHolidayBit;
-    m.SHOGATSU = kNewYearBit;
+    set_default_settings(m);
     m.NENHYOJI = year_display;
-    m.HYOJIFMT = year_display == kEraYears ? DisplayPattern::Era : DisplayPattern::Kanji;
+    set_pattern_after_load(m);
     return m;
 }
 

@@ -33,6 +33,16 @@ inline constexpr int kNewYearBit = 8;
 inline constexpr int kWesternYears = 1;
 inline constexpr int kEraYears = 2;
 
+// The four day classes that the settings can make non-business days.
+enum class DayClass { Saturday, Sunday, Holiday, NewYear };
+
+// How the main window is entered again: MODORI.
+enum class Modori {
+    Nothing = 0,            // the window's load and Reset
+    SettingsCancelled = 1,  // the settings dialog was left with ｷｬﾝｾﾙ
+    SettingsConfirmed = 2,  // the settings dialog was left with ＯＫ
+};
+
 // The holiday table: 26 slots, 1..17 used; slot 16 is 1 January of the next
 // year, slot 17 Mountain Day from 2016 on.
 inline constexpr int kHolidaySlots = 26;
@@ -61,7 +71,7 @@ struct Module1 {
     SettingValue DOYOU, NICHIYOU, SHUKUJITSU, SHOGATSU, NENHYOJI;
     SpareValue YOBI1, YOBI2;
     DisplayPattern HYOJIFMT = DisplayPattern::None;
-    int MODORI = 0;  // 0 nothing, 1 settings cancelled, 2 settings confirmed
+    Modori MODORI = Modori::Nothing;
 
     // The current date and the typed date.
     std::string NENGAPPI;  // "yyyy/mm/dd" or "" when no date is current
@@ -81,5 +91,17 @@ struct Module1 {
     std::string_view KAKUTEIYOUBI;
     int ZURENISSU = 0;
 };
+
+// A day class counts as non-business only when its setting equals its bit
+// value exactly; 0, empty and any other value leave it a business-day class.
+inline bool class_excluded(const Module1& m, DayClass day_class) {
+    switch (day_class) {
+        case DayClass::Saturday: return value_of(m.DOYOU) == kSaturdayBit;
+        case DayClass::Sunday: return value_of(m.NICHIYOU) == kSundayBit;
+        case DayClass::Holiday: return value_of(m.SHUKUJITSU) == kHolidayBit;
+        case DayClass::NewYear: return value_of(m.SHOGATSU) == kNewYearBit;
+    }
+    return false;
+}
 
 }  // namespace parubo

@@ -87,14 +87,14 @@ constexpr unsigned kSundayIndex = 0;
 constexpr unsigned kSaturdayIndex = 6;
 
 void classify(const Module1& m, const NearbyHolidays& holidays, ExaminedDay& r) {
-    if (value_of(m.DOYOU) == kSaturdayBit && r.weekday == kSaturdayIndex) r.saturday = kSaturdayWeight;
-    if (value_of(m.NICHIYOU) == kSundayBit && r.weekday == kSundayIndex) r.sunday = kSundayWeight;
-    if (value_of(m.SHOGATSU) == kNewYearBit && r.date.month() == std::chrono::January &&
+    if (class_excluded(m, DayClass::Saturday) && r.weekday == kSaturdayIndex) r.saturday = kSaturdayWeight;
+    if (class_excluded(m, DayClass::Sunday) && r.weekday == kSundayIndex) r.sunday = kSundayWeight;
+    if (class_excluded(m, DayClass::NewYear) && r.date.month() == std::chrono::January &&
         r.date.day() <= std::chrono::day{3}) {
         r.new_year = kNewYearWeight;
         r.holiday_name = kNewYearText;
     }
-    if (value_of(m.SHUKUJITSU) == kHolidayBit) {
+    if (class_excluded(m, DayClass::Holiday)) {
         for (int i = 0; i < holidays.count; ++i) {
             if (holidays.items[i].key == r.key) {
                 r.holiday = kHolidayWeight;

@@ -27,6 +27,7 @@ constexpr std::size_t kLongestLine = 64 * 1024;
 // longer than the line limit and come back cut again, different. With it,
 // every record the program writes is read back whole.
 constexpr std::size_t kLongestSpare = kLongestLine / 2 - 64;
+// Fields 1 to 5 of a new file, and of a field that holds no number.
 constexpr std::array<int, 5> kDefaults{kSaturdayBit, kSundayBit, kHolidayBit, kNewYearBit, kWesternYears};
 
 struct Field {
@@ -114,12 +115,6 @@ void append_spare(std::string& out, const SpareValue& value) {
     }
 }
 
-void set_pattern_from_display(Module1& m) {
-    const int display = value_of(m.NENHYOJI);
-    if (display == kWesternYears) m.HYOJIFMT = DisplayPattern::Kanji;
-    if (display == kEraYears) m.HYOJIFMT = DisplayPattern::Era;
-}
-
 std::string errno_reason(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 // The first line of the file, without its line break and without a UTF-8
@@ -185,6 +180,20 @@ void remove_stale_temporaries(const fs::path& folder) {
 
 }  // namespace
 
+void set_default_settings(Module1& m) {
+    m.DOYOU = kDefaults[0];
+    m.NICHIYOU = kDefaults[1];
+    m.SHUKUJITSU = kDefaults[2];
+    m.SHOGATSU = kDefaults[3];
+    m.NENHYOJI = kDefaults[4];
+}
+
+void set_pattern_after_load(Module1& m) {
+    const int display = value_of(m.NENHYOJI);
+    if (display == kWesternYears) m.HYOJIFMT = DisplayPattern::Kanji;
+    if (display == kEraYears) m.HYOJIFMT = DisplayPattern::Era;
+}
+
 std::string settings_record(const Module1& m) {
     std::string out;
     append_setting(out, m.DOYOU);
@@ -225,21 +234,17 @@ LoadResult YOMIKOMI(Module1& m, const fs::path& folder) {
     const fs::path path = folder / kSettingsFileName;
     std::error_code ec;
     if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) {
-        m.DOYOU = kSaturdayBit;
-        m.NICHIYOU = kSundayBit;
-        m.SHUKUJITSU = kHolidayBit;
-        m.SHOGATSU = kNewYearBit;
-        m.NENHYOJI = kWesternYears;
+        set_default_settings(m);
         if (auto error = KAKIKOMI(m, folder)) {
             // Go on with the defaults in memory rather than try again forever.
-            set_pattern_from_display(m);
+            set_pattern_after_load(m);
             return LoadResult{LoadResult::Status::CannotCreate, std::move(error)};
         }
     }
     if (!fs::is_regular_file(path, ec)) return LoadResult{LoadResult::Status::Failed, std::nullopt};
     const auto line = read_first_line(path);
     if (!line || !read_settings_record(m, *line)) return LoadResult{LoadResult::Status::Failed, std::nullopt};
-    set_pattern_from_display(m);
+    set_pattern_after_load(m);
     return LoadResult{LoadResult::Status::Loaded, std::nullopt};
 }
 

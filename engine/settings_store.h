@@ -28,6 +28,14 @@ struct LoadResult {
     std::optional<FileError> error;  // with CannotCreate
 };
 
+// The settings of a new SE.DAT: every day class excluded, Western years
+// (1, 2, 4, 8, 1).
+void set_default_settings(Module1& m);
+
+// HYOJIFMT as a settings load leaves it: "yyyy年mm月dd日" for Western years,
+// the era pattern for era years; any other year display keeps it.
+void set_pattern_after_load(Module1& m);
+
 // Loads SE.DAT from `folder`, creating it with the defaults when missing.
 LoadResult YOMIKOMI(Module1& m, const std::filesystem::path& folder);
 

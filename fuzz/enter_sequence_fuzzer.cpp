@@ -44,10 +44,7 @@ bool date_shaped(std::string_view text) {
 Module1 with_settings(std::string_view record) {
     Module1 m;
     read_settings_record(m, record);
-    const int display = value_of(m.NENHYOJI);
-    m.HYOJIFMT = display == kWesternYears ? DisplayPattern::Kanji
-                 : display == kEraYears   ? DisplayPattern::Era
-                                          : DisplayPattern::None;
+    set_pattern_after_load(m);
     return m;
 }
 

@@ -55,7 +55,7 @@ HONGAMEN::HONGAMEN(ProgramWindows& program)
     setObjectName(QStringLiteral("HONGAMEN"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    m_.MODORI = 0;
+    m_.MODORI = Modori::Nothing;
     m_.GETSUMATSU = 0;
 
     c_.Text1->installEventFilter(this);
@@ -78,11 +78,11 @@ void HONGAMEN::run_activation() {
         program_.report_settings_file_unwritable(*loaded.error, this);
 
     show_settings_on_display();
-    if (m_.MODORI == 2) {
+    if (m_.MODORI == Modori::SettingsConfirmed) {
         Command1_Click();
         return;
     }
-    if (m_.MODORI == 0) disable_month_buttons();
+    if (m_.MODORI == Modori::Nothing) disable_month_buttons();
     bring_back_entry_box();
 }
 

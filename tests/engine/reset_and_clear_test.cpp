@@ -19,7 +19,7 @@ Module1 busy_module() {
     Module1 m = default_module(kEraYears);
     EXPECT_EQ(press_enter(m, "20170131").kind, EnterOutcome::Kind::Accepted);
     EXPECT_EQ(press_enter(m, "20171230").kind, EnterOutcome::Kind::Accepted);
-    m.MODORI = 2;
+    m.MODORI = Modori::SettingsConfirmed;
     return m;
 }
 
@@ -29,7 +29,7 @@ TEST(ResetEngine, ClearsTheDateAndTablesKeepsSettingsAndResults) {
 
     EXPECT_EQ(m.NYURYOKUCHI, 0);
     EXPECT_EQ(m.NENGAPPI, "");
-    EXPECT_EQ(m.MODORI, 0);
+    EXPECT_EQ(m.MODORI, Modori::Nothing);
     EXPECT_EQ(m.GETSUMATSU, 0);
     EXPECT_FALSE(m.SHUKUBI.has_value());
     EXPECT_FALSE(m.SHUKUMEI.has_value());
@@ -82,7 +82,7 @@ TEST(ClearTypedDate, ClearsTheDateKeepsMonthEndModeAndResults) {
     EXPECT_EQ(m.TAISHOBI, 0);
 
     EXPECT_EQ(m.GETSUMATSU, 1);
-    EXPECT_EQ(m.MODORI, 2);
+    EXPECT_EQ(m.MODORI, Modori::SettingsConfirmed);
     EXPECT_EQ(text_of(m.KAKUTEIBI), "2018/01/04");
     EXPECT_EQ(m.ZURENISSU, 5);
     EXPECT_EQ(m.HYOJIFMT, DisplayPattern::Era);
