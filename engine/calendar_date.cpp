@@ -77,18 +77,15 @@ std::optional<Date> make_date(int y, int m, int d) {
     return Date{year{y}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}};
 }
 
-std::string canonical_text(int y, int m, int d) {
-    // Filled digit by digit: this runs for every holiday slot and result line.
-    std::string out(10, '/');
-    for (int i = 3; i >= 0; --i, y /= 10) out[i] = static_cast<char>('0' + y % 10);
-    out[5] = static_cast<char>('0' + m / 10);
-    out[6] = static_cast<char>('0' + m % 10);
-    out[8] = static_cast<char>('0' + d / 10);
-    out[9] = static_cast<char>('0' + d % 10);
-    return out;
+std::string canonical_text(Date d) {
+    DateText out;
+    out.add_number(year_of(d), 4);
+    out.add("/");
+    out.add_number(month_of(d), 2);
+    out.add("/");
+    out.add_number(day_of(d), 2);
+    return out.str();
 }
-
-std::string canonical_text(Date d) { return canonical_text(year_of(d), month_of(d), day_of(d)); }
 
 std::optional<Date> parse_canonical(std::string_view text) {
     if (text.size() != 10 || text[4] != '/' || text[7] != '/') return std::nullopt;

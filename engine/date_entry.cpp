@@ -82,7 +82,7 @@ EnterOutcome accept(Module1& m, long n) {
     m.TAISHONEN = static_cast<int>(y);
     m.TAISHOTSUKI = static_cast<int>(mo);
     m.TAISHOBI = static_cast<int>(d);
-    m.NENGAPPI = canonical_text(*date);
+    m.NENGAPPI = *date;
     if (is_month_end(*date)) m.GETSUMATSU = 1;
 
     AcceptedDate shown;
@@ -136,7 +136,7 @@ void clear_typed_date(Module1& m) {
     m.TAISHONEN = 0;
     m.TAISHOTSUKI = 0;
     m.TAISHOBI = 0;
-    m.NENGAPPI.clear();
+    m.NENGAPPI.reset();
 }
 
 }  // namespace parubo

@@ -9,7 +9,7 @@ void reset_engine(Module1& m) {
     m.KEISANHYO.reset();
     m.MODORI = Modori::Nothing;
     m.GETSUMATSU = 0;
-    m.NENGAPPI.clear();
+    m.NENGAPPI.reset();
 }
 
 }  // namespace parubo

@@ -25,40 +25,9 @@ constexpr std::string_view kNewYearText = "正月休日";
 constexpr int kFirstHolidaySlot = 1;
 constexpr int kLastHolidaySlot = 17;
 
-// A date as the number yyyymmdd: holiday dates and examined days are matched
-// by comparing these, which sort as the dates do.
-int date_key(int y, int m, int d) { return y * 10000 + m * 100 + d; }
-
-// The number of a canonical "yyyy/mm/dd" text; 0 for any other text and for
-// years outside the calendar's range (no examined day has such a number).
-int date_key(std::string_view text) {
-    if (text.size() != 10 || text[4] != '/' || text[7] != '/') return 0;
-    unsigned digits[8];
-    unsigned any_non_digit = 0;
-    constexpr std::size_t kDigitAt[8] = {0, 1, 2, 3, 5, 6, 8, 9};
-    for (int i = 0; i < 8; ++i) {
-        digits[i] = static_cast<unsigned char>(text[kDigitAt[i]]) - unsigned{'0'};
-        any_non_digit |= digits[i] > 9 ? 1u : 0u;
-    }
-    if (any_non_digit != 0) return 0;
-    const int year = static_cast<int>(digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3]);
-    if (year < kFirstYear || year > kLastYear) return 0;
-    return date_key(year, static_cast<int>(digits[4] * 10 + digits[5]), static_cast<int>(digits[6] * 10 + digits[7]));
-}
-
-// One examined day: its classes, before the reason text is written.
-struct ExaminedDay {
-    Date date{};
-    int key = 0;
-    unsigned weekday = 0;  // 0 Sunday .. 6 Saturday
-    int saturday = 0, sunday = 0, new_year = 0, holiday = 0, substitute = 0, total = 0;
-    std::string_view holiday_name;
-    std::string_view substitute_for;  // name of the Sunday holiday it stands in for
-};
-
 // A holiday slot whose date falls among the examined days.
 struct NearbyHoliday {
-    int key;
+    Date date;
     std::string_view name;
 };
 
@@ -68,27 +37,22 @@ struct NearbyHolidays {
 };
 
 // The table's holidays among the examined days, in slot order, so that a later
-// slot still overwrites the name of an earlier one on the same day. A text that
-// is no real day matches no examined day and needs no check of its own.
-NearbyHolidays holidays_between(const Module1& m, int first_key, int last_key) {
+// slot still overwrites the name of an earlier one on the same day.
+NearbyHolidays holidays_between(const Module1& m, Date first, Date last) {
     NearbyHolidays nearby;
     if (!m.SHUKUBI || !m.SHUKUMEI) return nearby;
     for (int slot = kFirstHolidaySlot; slot <= kLastHolidaySlot; ++slot) {
-        const auto& text = (*m.SHUKUBI)[slot];
-        if (!text) continue;  // an empty slot matches no day
-        const int key = date_key(*text);
-        if (key < first_key || key > last_key) continue;
-        nearby.items[nearby.count++] = {key, (*m.SHUKUMEI)[slot].value_or(std::string_view{})};
+        const auto& date = (*m.SHUKUBI)[slot];
+        if (!date || *date < first || *date > last) continue;  // an empty slot matches no day
+        nearby.items[nearby.count++] = {*date, (*m.SHUKUMEI)[slot].value_or(std::string_view{})};
     }
     return nearby;
 }
 
-constexpr unsigned kSundayIndex = 0;
-constexpr unsigned kSaturdayIndex = 6;
-
-void classify(const Module1& m, const NearbyHolidays& holidays, ExaminedDay& r) {
-    if (class_excluded(m, DayClass::Saturday) && r.weekday == kSaturdayIndex) r.saturday = kSaturdayWeight;
-    if (class_excluded(m, DayClass::Sunday) && r.weekday == kSundayIndex) r.sunday = kSundayWeight;
+void classify(const Module1& m, const NearbyHolidays& holidays, DayRecord& r) {
+    const std::chrono::weekday weekday{std::chrono::sys_days{r.date}};
+    if (class_excluded(m, DayClass::Saturday) && weekday == std::chrono::Saturday) r.saturday = kSaturdayWeight;
+    if (class_excluded(m, DayClass::Sunday) && weekday == std::chrono::Sunday) r.sunday = kSundayWeight;
     if (class_excluded(m, DayClass::NewYear) && r.date.month() == std::chrono::January &&
         r.date.day() <= std::chrono::day{3}) {
         r.new_year = kNewYearWeight;
@@ -96,7 +60,7 @@ void classify(const Module1& m, const NearbyHolidays& holidays, ExaminedDay& r) 
     }
     if (class_excluded(m, DayClass::Holiday)) {
         for (int i = 0; i < holidays.count; ++i) {
-            if (holidays.items[i].key == r.key) {
+            if (holidays.items[i].date == r.date) {
                 r.holiday = kHolidayWeight;
                 r.holiday_name = holidays.items[i].name;
             }
@@ -106,7 +70,7 @@ void classify(const Module1& m, const NearbyHolidays& holidays, ExaminedDay& r) 
 }
 
 // Writes the reason of a non-business day into `out`, reusing its storage.
-void write_reason(std::string& out, const ExaminedDay& r) {
+void write_reason(std::string& out, const DayRecord& r) {
     out.clear();
     if (r.new_year != 0) {
         out += kNewYearText;
@@ -133,41 +97,14 @@ void write_reason(std::string& out, const ExaminedDay& r) {
     }
 }
 
-void fill_record(DayRecord& record, const ExaminedDay& r) {
-    record.date = r.date;
-    record.weekday = weekday_name(std::chrono::weekday{r.weekday});
-    record.saturday = r.saturday;
-    record.sunday = r.sunday;
-    record.new_year = r.new_year;
-    record.holiday = r.holiday;
-    record.holiday_name = r.holiday_name;
-    record.substitute = r.substitute;
-    record.total = r.total;
-    write_reason(record.reason, r);
-}
-
-// The examined days from `first` on, one after another: dates are counted up
-// by hand, which costs far less than converting each from a day count.
-void walk_days(Date first, std::array<ExaminedDay, kExaminedDays>& days) {
-    using namespace std::chrono;
-    int y = static_cast<int>(first.year());
-    unsigned mo = static_cast<unsigned>(first.month());
-    unsigned d = static_cast<unsigned>(first.day());
-    unsigned month_length = static_cast<unsigned>(year_month_day_last{year{y}, month_day_last{month{mo}}}.day());
-    unsigned wd = weekday{sys_days{first}}.c_encoding();
-    for (ExaminedDay& day : days) {
-        day.date = Date{year{y}, month{mo}, std::chrono::day{d}};
-        day.key = date_key(y, static_cast<int>(mo), static_cast<int>(d));
-        day.weekday = wd;
-        wd = wd == kSaturdayIndex ? kSundayIndex : wd + 1;
-        if (++d > month_length) {
-            d = 1;
-            if (++mo > 12) {
-                mo = 1;
-                ++y;
-            }
-            month_length = static_cast<unsigned>(year_month_day_last{year{y}, month_day_last{month{mo}}}.day());
-        }
+// The examined days from `first` on, one after another, with their weekdays.
+template <std::size_t N>
+void walk_days(Date first, std::array<DayRecord, N>& days) {
+    std::chrono::sys_days day{first};
+    for (DayRecord& record : days) {
+        record.date = Date{day};
+        record.weekday = weekday_name(std::chrono::weekday{day});
+        day += std::chrono::days{1};
     }
 }
 
@@ -186,14 +123,13 @@ std::string result_date_text(const Module1& m, Date d) {
 
 ResultLabels KEISAN(Module1& m) {
     ResultLabels labels;
-    const auto start = parse_canonical(m.NENGAPPI);
-    if (!start) return labels;  // callers never resolve without a current date
+    if (!m.NENGAPPI) return labels;  // callers never resolve without a current date
 
     // Days and classes, from two weeks before the current date.
-    std::array<ExaminedDay, kExaminedDays> days{};
-    walk_days(add_days(*start, -kLookBackDays), days);
-    const NearbyHolidays holidays = holidays_between(m, days.front().key, days.back().key);
-    for (ExaminedDay& day : days) classify(m, holidays, day);
+    std::array<DayRecord, kExaminedDays> days{};
+    walk_days(add_days(*m.NENGAPPI, -kLookBackDays), days);
+    const NearbyHolidays holidays = holidays_between(m, days.front().date, days.back().date);
+    for (DayRecord& day : days) classify(m, holidays, day);
 
     // Substitute holidays: each Sunday holiday, in order, takes the first
     // business day from itself on.
@@ -212,7 +148,13 @@ ResultLabels KEISAN(Module1& m) {
     // The table of the last resolution is refilled rather than rebuilt, so
     // its reason texts keep their storage.
     WorkTable& table = m.KEISANHYO ? *m.KEISANHYO : m.KEISANHYO.emplace();
-    for (int k = 0; k < kWorkDays; ++k) fill_record(table[k], days[kLookBackDays + k]);
+    for (int k = 0; k < kWorkDays; ++k) {
+        DayRecord& record = table[k];
+        std::string reason = std::move(record.reason);
+        record = days[kLookBackDays + k];
+        write_reason(reason, record);
+        record.reason = std::move(reason);
+    }
 
     const auto business_day = std::find_if(table.begin(), table.end(), [](const DayRecord& r) { return r.total == 0; });
     const bool found = business_day != table.end();

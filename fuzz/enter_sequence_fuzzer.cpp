@@ -70,7 +70,7 @@ bool pattern_from_settings(const Module1& m) {
 }
 
 void check_current_date(const Module1& m, const ResultLabels& results, std::string_view input) {
-    const auto date = parse_canonical(m.NENGAPPI);
+    const auto& date = m.NENGAPPI;
     if (!date) fail("current date is not a date", input);
     if (static_cast<int>(date->year()) != m.TAISHONEN) fail("TAISHONEN is not the current year", input);
     if (!m.KAKUTEIBI || *m.KAKUTEIBI < *date) fail("payment day before the current date", input);

@@ -54,7 +54,7 @@ inline Module1 default_module(int nenhyoji = kWesternYears) {
 
 // Makes `d` the current date and resolves it, in the order every caller uses.
 inline ResultLabels resolve(Module1& m, Date d) {
-    m.NENGAPPI = slashed(d);
+    m.NENGAPPI = d;
     m.TAISHONEN = static_cast<int>(d.year());
     HATABI(m);
     return KEISAN(m);

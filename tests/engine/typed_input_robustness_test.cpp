@@ -15,6 +15,7 @@
 namespace parubo {
 namespace {
 
+using testing::text_of;
 using Kind = EnterOutcome::Kind;
 
 // A window that has shown 2019/09/01 (a Sunday, paid on Monday 09/02).
@@ -26,7 +27,7 @@ Module1 showing_a_date() {
 }
 
 void expect_date_kept(const Module1& m) {
-    EXPECT_EQ(m.NENGAPPI, "2019/09/01");
+    EXPECT_EQ(text_of(m.NENGAPPI), "2019/09/01");
     EXPECT_EQ(m.TAISHONEN, 2019);
     EXPECT_EQ(m.TAISHOTSUKI, 9);
     EXPECT_EQ(m.TAISHOBI, 1);
@@ -119,7 +120,7 @@ TEST(TypedInputTest, PasteBeforeAnyDateThenEmptyEnter) {
     EXPECT_EQ(pasted.message, kMsgBadDate);
     EXPECT_EQ(m.NYURYOKUCHI, 0);
     EXPECT_EQ(press_enter(m, "").kind, Kind::PleaseType);
-    EXPECT_TRUE(m.NENGAPPI.empty());
+    EXPECT_FALSE(m.NENGAPPI.has_value());
 }
 
 // A paste of many megabytes is read once, in linear time: Enter returns well
@@ -162,7 +163,7 @@ TEST(TypedInputTest, RandomTextsNeverMakeADateFromAnythingButDigits) {
             case Kind::Accepted:
                 ASSERT_TRUE(date_shaped(text)) << "accepted " << ::testing::PrintToString(text);
                 ASSERT_TRUE(out.accepted.has_value());
-                EXPECT_FALSE(m.NENGAPPI.empty());
+                EXPECT_TRUE(m.NENGAPPI.has_value());
                 break;
             case Kind::Rejected:
                 ASSERT_TRUE(out.message == kMsgBadDate || out.message == kMsgReiwaFrom ||
