@@ -35,7 +35,7 @@ public:
             reject(input, outcome.message.empty() ? kMsgPleaseType : outcome.message);
             return;
         }
-        const AcceptedDate& accepted = *outcome.accepted;
+        const ShownDate& accepted = *outcome.accepted;
         emit(input, {m_, accepted.label2, accepted.results});
         for (int i = 1; i < options_.months; ++i) {
             auto stepped = step_month(m_, StepDirection::Forward);

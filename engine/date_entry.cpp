@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "holiday_calendar.h"
 #include "utf8.h"
 
 namespace parubo {
@@ -79,20 +78,10 @@ EnterOutcome accept(Module1& m, long n) {
     const auto date = make_date(static_cast<int>(y), static_cast<int>(mo), static_cast<int>(d));
     if (!date) return rejected(kMsgBadDate);
 
-    m.TAISHONEN = static_cast<int>(y);
     m.TAISHOTSUKI = static_cast<int>(mo);
     m.TAISHOBI = static_cast<int>(d);
-    m.NENGAPPI = *date;
     if (is_month_end(*date)) m.GETSUMATSU = 1;
-
-    AcceptedDate shown;
-    // The date label reads HYOJIFMT before the resolution changes it.
-    shown.label1 = (value_of(m.NENHYOJI) == kEraYears && n > kLastHeiseiNumber) ? reiwa_text(*date)
-                                                                                : format_date(*date, m.HYOJIFMT);
-    shown.label2 = std::string(weekday_name(*date));
-    HATABI(m);
-    shown.results = KEISAN(m);
-    return EnterOutcome{EnterOutcome::Kind::Accepted, {}, std::move(shown)};
+    return EnterOutcome{EnterOutcome::Kind::Accepted, {}, show_date(m, *date, DateLabelTime::BeforeResolution)};
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "module1.h"
-#include "resolution.h"
+#include "show_date.h"
 
 namespace parubo {
 
@@ -15,13 +15,6 @@ inline constexpr std::string_view kMsgPleaseType = "入力してください！"
 inline constexpr std::string_view kMsgBadDate = "月日不正！";
 inline constexpr std::string_view kMsgReiwaFrom = "令和はR010501からです！";
 inline constexpr std::string_view kMsgHeiseiUntil = "平成はH310430までです！";
-
-// A date accepted and resolved: the texts for Label1 to Label9.
-struct AcceptedDate {
-    std::string label1;
-    std::string label2;
-    ResultLabels results;
-};
 
 struct EnterOutcome {
     enum class Kind {
@@ -32,7 +25,7 @@ struct EnterOutcome {
     };
     Kind kind = Kind::Ignored;
     std::string_view message;
-    std::optional<AcceptedDate> accepted;
+    std::optional<ShownDate> accepted;
 };
 
 // Enter in the entry box holding `text` (UTF-8; counted in characters).

@@ -116,8 +116,10 @@ void set_result_pattern(Module1& m) {
     if (display == kEraYears) m.HYOJIFMT = DisplayPattern::Era;
 }
 
+bool shown_as_reiwa(const Module1& m, Date d) { return value_of(m.NENHYOJI) == kEraYears && d >= kFirstReiwaDay; }
+
 std::string result_date_text(const Module1& m, Date d) {
-    if (value_of(m.NENHYOJI) == kEraYears && d >= kFirstReiwaDay) return reiwa_text(d);
+    if (shown_as_reiwa(m, d)) return reiwa_text(d);
     return format_date(d, m.HYOJIFMT);
 }
 
@@ -178,9 +180,9 @@ ResultLabels KEISAN(Module1& m) {
     }
     if (found) {
         const Date payday = *m.KAKUTEIBI;
-        const bool reiwa = value_of(m.NENHYOJI) == kEraYears && payday >= kFirstReiwaDay;
-        labels.label3 = reiwa ? " " : "　";
-        labels.label3 += reiwa ? reiwa_text(payday) : format_date(payday, m.HYOJIFMT);
+        // The two cases differ in the width of the leading space.
+        labels.label3 = shown_as_reiwa(m, payday) ? " " : "　";
+        labels.label3 += result_date_text(m, payday);
         labels.label4 = std::string(m.KAKUTEIYOUBI);
     }
     return labels;

@@ -22,8 +22,12 @@ struct ResultLabels {
 // Precondition: NENGAPPI holds a valid date.
 ResultLabels KEISAN(Module1& m);
 
-// The date text of a result line: Reiwa text for era display after the change
-// of era, else the date in the pattern HYOJIFMT holds.
+// Whether a date is written as Reiwa text whatever HYOJIFMT holds: with era
+// display, from the first day of Reiwa on.
+bool shown_as_reiwa(const Module1& m, Date d);
+
+// The date text of a result line and of the date label: Reiwa text when
+// shown_as_reiwa(), else the date in the pattern HYOJIFMT holds.
 std::string result_date_text(const Module1& m, Date d);
 
 // Sets HYOJIFMT as the resolution and the month step do ("yyyy/mm/dd" for

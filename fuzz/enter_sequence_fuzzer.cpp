@@ -14,7 +14,6 @@
 #include <string_view>
 
 #include "date_entry.h"
-#include "holiday_calendar.h"
 #include "month_stepping.h"
 #include "reset.h"
 #include "settings_store.h"
@@ -58,10 +57,7 @@ ResultLabels fresh_results(const Module1& m) {
     fresh.SHUKUJITSU = m.SHUKUJITSU;
     fresh.SHOGATSU = m.SHOGATSU;
     fresh.NENHYOJI = m.NENHYOJI;
-    fresh.NENGAPPI = m.NENGAPPI;
-    fresh.TAISHONEN = m.TAISHONEN;
-    HATABI(fresh);
-    return KEISAN(fresh);
+    return show_date(fresh, *m.NENGAPPI).results;
 }
 
 bool pattern_from_settings(const Module1& m) {
