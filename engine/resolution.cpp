@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "holiday_table_calendar.h"
+
 namespace parubo {
 
 namespace {
@@ -11,102 +13,6 @@ namespace {
 // run of non-business days.
 constexpr int kLookBackDays = 14;
 constexpr int kExaminedDays = kLookBackDays + kWorkDays;
-
-constexpr int kSaturdayWeight = 1;
-constexpr int kSundayWeight = 3;
-constexpr int kNewYearWeight = 5;
-constexpr int kHolidayWeight = 7;
-constexpr int kSubstituteWeight = 9;
-constexpr int kSundayHolidayTotal = kSundayWeight + kHolidayWeight;
-
-constexpr std::string_view kNewYearText = "正月休日";
-
-// The holiday slots the resolution consults, as dates.
-constexpr int kFirstHolidaySlot = 1;
-constexpr int kLastHolidaySlot = 17;
-
-// A holiday slot whose date falls among the examined days.
-struct NearbyHoliday {
-    Date date;
-    std::string_view name;
-};
-
-struct NearbyHolidays {
-    std::array<NearbyHoliday, kLastHolidaySlot> items{};
-    int count = 0;
-};
-
-// The table's holidays among the examined days, in slot order, so that a later
-// slot still overwrites the name of an earlier one on the same day.
-NearbyHolidays holidays_between(const Module1& m, Date first, Date last) {
-    NearbyHolidays nearby;
-    if (!m.SHUKUBI || !m.SHUKUMEI) return nearby;
-    for (int slot = kFirstHolidaySlot; slot <= kLastHolidaySlot; ++slot) {
-        const auto& date = (*m.SHUKUBI)[slot];
-        if (!date || *date < first || *date > last) continue;  // an empty slot matches no day
-        nearby.items[nearby.count++] = {*date, (*m.SHUKUMEI)[slot].value_or(std::string_view{})};
-    }
-    return nearby;
-}
-
-void classify(const Module1& m, const NearbyHolidays& holidays, DayRecord& r) {
-    const std::chrono::weekday weekday{std::chrono::sys_days{r.date}};
-    if (class_excluded(m, DayClass::Saturday) && weekday == std::chrono::Saturday) r.saturday = kSaturdayWeight;
-    if (class_excluded(m, DayClass::Sunday) && weekday == std::chrono::Sunday) r.sunday = kSundayWeight;
-    if (class_excluded(m, DayClass::NewYear) && r.date.month() == std::chrono::January &&
-        r.date.day() <= std::chrono::day{3}) {
-        r.new_year = kNewYearWeight;
-        r.holiday_name = kNewYearText;
-    }
-    if (class_excluded(m, DayClass::Holiday)) {
-        for (int i = 0; i < holidays.count; ++i) {
-            if (holidays.items[i].date == r.date) {
-                r.holiday = kHolidayWeight;
-                r.holiday_name = holidays.items[i].name;
-            }
-        }
-    }
-    r.total = r.saturday + r.sunday + r.new_year + r.holiday;
-}
-
-// Writes the reason of a non-business day into `out`, reusing its storage.
-void write_reason(std::string& out, const DayRecord& r) {
-    out.clear();
-    if (r.new_year != 0) {
-        out += kNewYearText;
-        return;
-    }
-    switch (r.total) {
-        case kSaturdayWeight: out += "土曜日"; break;
-        case kSundayWeight: out += "日曜日"; break;
-        case kHolidayWeight: out += r.holiday_name; break;
-        case kSaturdayWeight + kHolidayWeight:
-            out += "土曜日／";
-            out += r.holiday_name;
-            break;
-        case kSundayHolidayTotal:
-            out += "日曜日／";
-            out += r.holiday_name;
-            break;
-        case kSubstituteWeight:
-            out += "日曜日＋";
-            out += r.substitute_for;
-            out += "の振替休日";
-            break;
-        default: break;
-    }
-}
-
-// The examined days from `first` on, one after another, with their weekdays.
-template <std::size_t N>
-void walk_days(Date first, std::array<DayRecord, N>& days) {
-    std::chrono::sys_days day{first};
-    for (DayRecord& record : days) {
-        record.date = Date{day};
-        record.weekday = weekday_name(std::chrono::weekday{day});
-        day += std::chrono::days{1};
-    }
-}
 
 }  // namespace
 
@@ -123,49 +29,41 @@ std::string result_date_text(const Module1& m, Date d) {
     return format_date(d, m.HYOJIFMT);
 }
 
-ResultLabels KEISAN(Module1& m) {
+std::optional<std::size_t> first_business_day(std::span<const DayRecord> days, std::size_t from,
+                                              SearchDirection direction) {
+    for (std::size_t i = from; i < days.size();) {
+        if (days[i].total == 0) return i;
+        if (direction == SearchDirection::Earlier) {
+            if (i == 0) break;
+            --i;
+        } else {
+            ++i;
+        }
+    }
+    return std::nullopt;
+}
+
+ResultLabels KEISAN(Module1& m) { return KEISAN(m, HolidayTableCalendar(m.SHUKUBI, m.SHUKUMEI)); }
+
+ResultLabels KEISAN(Module1& m, const BusinessCalendar& calendar) {
     ResultLabels labels;
     if (!m.NENGAPPI) return labels;  // callers never resolve without a current date
 
-    // Days and classes, from two weeks before the current date.
+    // Days, classes and reasons from two weeks before the current date; the
+    // work table keeps the fifteen from the current date on.
     std::array<DayRecord, kExaminedDays> days{};
-    walk_days(add_days(*m.NENGAPPI, -kLookBackDays), days);
-    const NearbyHolidays holidays = holidays_between(m, days.front().date, days.back().date);
-    for (DayRecord& day : days) classify(m, holidays, day);
-
-    // Substitute holidays: each Sunday holiday, in order, takes the first
-    // business day from itself on.
-    for (int i = 0; i < kExaminedDays; ++i) {
-        if (days[i].total != kSundayHolidayTotal) continue;
-        for (int j = i; j < kExaminedDays; ++j) {
-            if (days[j].total == 0) {
-                days[j].substitute = kSubstituteWeight;
-                days[j].total = kSubstituteWeight;
-                days[j].substitute_for = days[i].holiday_name;
-                break;
-            }
-        }
-    }
-
-    // The table of the last resolution is refilled rather than rebuilt, so
-    // its reason texts keep their storage.
+    calendar.classify(add_days(*m.NENGAPPI, -kLookBackDays), days, closed_day_classes(m));
     WorkTable& table = m.KEISANHYO ? *m.KEISANHYO : m.KEISANHYO.emplace();
-    for (int k = 0; k < kWorkDays; ++k) {
-        DayRecord& record = table[k];
-        std::string reason = std::move(record.reason);
-        record = days[kLookBackDays + k];
-        write_reason(reason, record);
-        record.reason = std::move(reason);
-    }
+    std::move(days.begin() + kLookBackDays, days.end(), table.begin());
 
-    const auto business_day = std::find_if(table.begin(), table.end(), [](const DayRecord& r) { return r.total == 0; });
-    const bool found = business_day != table.end();
+    const auto business_day_index = first_business_day(table, 0, SearchDirection::Later);
+    const bool found = business_day_index.has_value();
     if (found) {
-        m.ZURENISSU = static_cast<int>(business_day - table.begin());
-        m.KAKUTEIBI = business_day->date;
-        m.KAKUTEIYOUBI = business_day->weekday;
+        const DayRecord& business_day = table[*business_day_index];
+        m.ZURENISSU = static_cast<int>(*business_day_index);
+        m.KAKUTEIBI = business_day.date;
+        m.KAKUTEIYOUBI = business_day.weekday;
     }
-
     set_result_pattern(m);
 
     // No business day among the fifteen days cannot happen under the holiday
