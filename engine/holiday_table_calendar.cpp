@@ -98,9 +98,9 @@ void HolidayTableCalendar::classify(Date first, std::span<DayRecord> days, const
 
     std::chrono::sys_days day{first};
     for (DayRecord& r : days) {
-        std::string reason = std::move(r.reason);
-        r = DayRecord{};
-        r.reason = std::move(reason);
+        // Field by field, so that the reason keeps its storage.
+        r.saturday = r.sunday = r.new_year = r.holiday = r.substitute = r.total = 0;
+        r.holiday_name = r.substitute_for = {};
         r.date = Date{day};
         const std::chrono::weekday weekday{day};
         r.weekday = weekday_name(weekday);
