@@ -100,7 +100,8 @@ void HolidayTableCalendar::classify(Date first, std::span<DayRecord> days, const
     for (DayRecord& r : days) {
         // Field by field, so that the reason keeps its storage.
         r.saturday = r.sunday = r.new_year = r.holiday = r.substitute = r.total = 0;
-        r.holiday_name = r.substitute_for = {};
+        r.holiday_name = {};
+        r.substitute_for = {};
         r.date = Date{day};
         const std::chrono::weekday weekday{day};
         r.weekday = weekday_name(weekday);
