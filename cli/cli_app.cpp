@@ -44,7 +44,7 @@ public:
             reject(input, full_size, outcome.message.empty() ? kMsgPleaseType : outcome.message);
             return flush_if_full();
         }
-        const AcceptedDate& accepted = *outcome.accepted;
+        const ShownDate& accepted = *outcome.accepted;
         if (!emit(input, {m_, accepted.label2, accepted.results})) return false;
         for (int i = 1; i < options_.months; ++i) {
             auto stepped = step_month(m_, StepDirection::Forward);

@@ -1,6 +1,6 @@
 #include "echo_text.h"
 
-#include "json_text.h"
+#include "utf8.h"
 
 namespace parubo::cli {
 
@@ -18,12 +18,11 @@ std::size_t append_visible(std::string& out, std::string_view text, std::size_t 
     };
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t length = 1;
-        if (c >= 0x80) length = utf8_sequence_length(text, i);
-        if (i + (length == 0 ? 1 : length) > most_bytes) break;
-        if (length == 0) {
+        const Utf8Character character = decode_utf8(text, i);
+        std::size_t length = character.length;
+        if (i + length > most_bytes) break;
+        if (!character.valid) {
             append_escape(c);
-            length = 1;
         } else if (c < 0x20 || c == 0x7F) {
             append_escape(c);
         } else if (c == '\\' && escape_backslash) {

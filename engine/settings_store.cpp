@@ -23,6 +23,7 @@ constexpr std::size_t kLongestLine = 64 * 1024;
 // longer than the line limit and come back cut again, different. With it,
 // every record the program writes is read back whole.
 constexpr std::size_t kLongestSpare = kLongestLine / 2 - 64;
+// Fields 1 to 5 of a new file, and of a field that holds no number.
 constexpr std::array<int, 5> kDefaults{kSaturdayBit, kSundayBit, kHolidayBit, kNewYearBit, kWesternYears};
 
 struct Field {
@@ -108,12 +109,6 @@ void append_spare(std::string& out, const SpareValue& value) {
         out += *text;
         out += '"';
     }
-}
-
-void set_pattern_from_display(Module1& m) {
-    const int display = value_of(m.NENHYOJI);
-    if (display == kWesternYears) m.HYOJIFMT = DisplayPattern::Kanji;
-    if (display == kEraYears) m.HYOJIFMT = DisplayPattern::Era;
 }
 
 // The first line of `bytes`, without its line break and without a UTF-8
@@ -226,6 +221,20 @@ std::optional<os::FileFailure> rewrite_in_place(const fs::path& path, const std:
 
 }  // namespace
 
+void set_default_settings(Module1& m) {
+    m.DOYOU = kDefaults[0];
+    m.NICHIYOU = kDefaults[1];
+    m.SHUKUJITSU = kDefaults[2];
+    m.SHOGATSU = kDefaults[3];
+    m.NENHYOJI = kDefaults[4];
+}
+
+void set_pattern_after_load(Module1& m) {
+    const int display = value_of(m.NENHYOJI);
+    if (display == kWesternYears) m.HYOJIFMT = DisplayPattern::Kanji;
+    if (display == kEraYears) m.HYOJIFMT = DisplayPattern::Era;
+}
+
 std::string settings_record(const Module1& m) {
     std::string out;
     append_setting(out, m.DOYOU);
@@ -270,11 +279,7 @@ LoadResult YOMIKOMI(Module1& m, const fs::path& folder) {
     std::error_code ec;
     if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) {
         const Module1 before = m;
-        m.DOYOU = kSaturdayBit;
-        m.NICHIYOU = kSundayBit;
-        m.SHUKUJITSU = kHolidayBit;
-        m.SHOGATSU = kNewYearBit;
-        m.NENHYOJI = kWesternYears;
+        set_default_settings(m);
         if (auto error = KAKIKOMI(m, folder)) {
             // Go on without a file rather than try again forever. Values
             // already in memory (a choice made in the settings dialog whose
@@ -284,12 +289,12 @@ LoadResult YOMIKOMI(Module1& m, const fs::path& folder) {
                  {&Module1::DOYOU, &Module1::NICHIYOU, &Module1::SHUKUJITSU, &Module1::SHOGATSU, &Module1::NENHYOJI}) {
                 if ((before.*value).has_value()) m.*value = before.*value;
             }
-            set_pattern_from_display(m);
+            set_pattern_after_load(m);
             return LoadResult{LoadResult::Status::CannotCreate, LoadProblem::CannotCreate, std::move(error)};
         }
     }
     LoadResult result = read_settings_file(m, path);
-    if (result.status == LoadResult::Status::Loaded) set_pattern_from_display(m);
+    if (result.status == LoadResult::Status::Loaded) set_pattern_after_load(m);
     return result;
 }
 

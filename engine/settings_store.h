@@ -40,6 +40,14 @@ struct LoadResult {
     std::optional<FileError> error;  // with Failed and CannotCreate: the file and what is wrong with it
 };
 
+// The settings of a new SE.DAT: every day class excluded, Western years
+// (1, 2, 4, 8, 1).
+void set_default_settings(Module1& m);
+
+// HYOJIFMT as a settings load leaves it: "yyyy年mm月dd日" for Western years,
+// the era pattern for era years; any other year display keeps it.
+void set_pattern_after_load(Module1& m);
+
 // Loads SE.DAT from `folder`, creating it with the defaults when missing.
 // A failed load keeps the values it read before the failure and rewrites
 // nothing. When the file is missing and cannot be created, the defaults
