@@ -106,4 +106,15 @@ inline bool class_excluded(const Module1& m, DayClass day_class) {
     return false;
 }
 
+// Sets a day class as the settings dialog writes it: its bit value when the
+// class is excluded, 0 when it is not.
+inline void set_class_excluded(Module1& m, DayClass day_class, bool excluded) {
+    switch (day_class) {
+        case DayClass::Saturday: m.DOYOU = excluded ? kSaturdayBit : 0; break;
+        case DayClass::Sunday: m.NICHIYOU = excluded ? kSundayBit : 0; break;
+        case DayClass::Holiday: m.SHUKUJITSU = excluded ? kHolidayBit : 0; break;
+        case DayClass::NewYear: m.SHOGATSU = excluded ? kNewYearBit : 0; break;
+    }
+}
+
 }  // namespace parubo
