@@ -3,24 +3,28 @@
 // show, the month buttons, ﾘｾｯﾄ and 終了, and the menu. All calculation is
 // done by the engine; this window routes events and shows texts.
 #include <QMainWindow>
+#include <filesystem>
 #include <string>
 
 #include "hongamen_layout.h"
 #include "module1.h"
 #include "month_stepping.h"
 #include "resolution.h"
+#include "settings_store.h"
 
 class QKeyEvent;
 
 namespace parubo::ui {
 
-class ProgramWindows;
+class ActivationTracker;
 
 class HONGAMEN : public QMainWindow {
     Q_OBJECT
 public:
     // Creating the window is its load: MODORI and GETSUMATSU go back to 0.
-    explicit HONGAMEN(ProgramWindows& program);
+    // The window watches itself with `activation`; the explanation and
+    // version windows it opens are watched there too.
+    HONGAMEN(Module1& module, std::filesystem::path settings_folder, ActivationTracker& activation);
 
     // Loads the settings, shows them, and by MODORI runs Reset or brings back
     // the entry box. Runs when the window is activated (see ActivationTracker).
@@ -35,6 +39,13 @@ public:
 signals:
     // Sent right after Reset sounds the alert beep.
     void alert_beep_sounded();
+    // 設定(&S) was chosen.
+    void settingsRequested();
+    // 終了 was pressed: the program is to end at once.
+    void endRequested();
+    // An activation found no SE.DAT and could not create one; it goes on
+    // with the defaults in memory.
+    void settingsFileUnwritable(const parubo::FileError& error);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,8 +69,9 @@ private:
     // the active one again even where no window manager does it.
     void take_back_activation();
 
-    ProgramWindows& program_;
     Module1& m_;
+    std::filesystem::path settings_folder_;
+    ActivationTracker& activation_;
     HongamenControls c_;
     int SAINYURYOKU_ = 0;
 };

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "activation_tracker.h"
 #include "appearance.h"
-#include "program_windows.h"
 #include "settings_store.h"
 #include "twips.h"
 
@@ -46,11 +46,11 @@ void mirror(QAbstractButton* button, const SettingValue& value, int on_value) {
 
 }  // namespace
 
-JOGAI::JOGAI(ProgramWindows& program)
+JOGAI::JOGAI(Module1& module, std::filesystem::path settings_folder, ActivationTracker& activation)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
-      program_(program),
-      m_(program.module()) {
+      m_(module),
+      settings_folder_(std::move(settings_folder)) {
     setObjectName(QStringLiteral("JOGAI"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("設定"));
@@ -95,7 +95,7 @@ JOGAI::JOGAI(ProgramWindows& program)
     QWidget::setTabOrder(Check2, Check1);
     Command1->setFocus();
 
-    program_.activation().watch(this, [this] { run_activation(); });
+    activation.watch(this, [this] { run_activation(); });
 }
 
 QCheckBox* JOGAI::add_day_class_box(QWidget* frame, const char* name, const QString& caption, int top,
@@ -123,28 +123,23 @@ void JOGAI::run_activation() {
 
 void JOGAI::ok_clicked() {
     m_.MODORI = 2;
-    if (const auto error = KAKIKOMI(m_, program_.settings_folder()))
-        program_.report_settings_save_failure(*error, this);
-    leave_by_button();
+    if (const auto error = KAKIKOMI(m_, settings_folder_)) emit saveFailed(*error);
+    leave_by(LeftBy::Ok);
 }
 
 void JOGAI::cancel_clicked() {
     m_.MODORI = 1;
-    leave_by_button();
+    leave_by(LeftBy::Cancel);
 }
 
-void JOGAI::leave_by_button() {
-    leaving_by_button_ = true;
-    // The main window is made (anew, if it was closed meanwhile) before this
-    // dialog goes, so the program never finds itself without a window.
-    program_.ensure_main_window();
+void JOGAI::leave_by(LeftBy how) {
+    left_by_ = how;
     close();
-    program_.bring_main_window_forward();
 }
 
 void JOGAI::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
-    if (!leaving_by_button_) program_.bring_main_window_forward();
+    emit left(left_by_);
 }
 
 }  // namespace parubo::ui
