@@ -7,14 +7,11 @@
 #include <QWidget>
 #include <filesystem>
 
+#include "jogai_layout.h"
 #include "module1.h"
 #include "settings_store.h"
 
-class QButtonGroup;
-class QCheckBox;
 class QCloseEvent;
-class QPushButton;
-class QRadioButton;
 
 namespace parubo::ui {
 
@@ -45,22 +42,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QCheckBox* add_day_class_box(QWidget* frame, const char* name, const QString& caption, int top, SettingValue& value,
-                                 int bit);
     void ok_clicked();
     void cancel_clicked();
     void leave_by(LeftBy how);
 
     Module1& m_;
     std::filesystem::path settings_folder_;
-    QCheckBox* Check1 = nullptr;
-    QCheckBox* Check2 = nullptr;
-    QCheckBox* Check3 = nullptr;
-    QCheckBox* Check4 = nullptr;
-    QRadioButton* Option1 = nullptr;
-    QRadioButton* Option2 = nullptr;
-    QPushButton* Command1 = nullptr;  // ＯＫ
-    QPushButton* Command2 = nullptr;  // ｷｬﾝｾﾙ
+    JogaiControls c_;
     LeftBy left_by_ = LeftBy::TitleBar;
 };
 
