@@ -16,8 +16,10 @@ QString describe(const QString& headline, const FileError& error) {
            QString::fromStdString(error.reason);
 }
 
-// Puts a window above the others and makes it the active one.
+// Puts a window above the others and makes it the active one, restoring it
+// first when the user has minimised it: raising alone leaves it an icon.
 void bring_to_front(QWidget* window) {
+    if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->raise();
     window->activateWindow();
 }

@@ -44,6 +44,8 @@ private slots:
     void hand_edited_value_survives_ok();
     void ok_that_cannot_save_says_so_once();
     void second_opening_raises_the_open_dialog();
+    void second_opening_restores_a_minimised_dialog();
+    void leaving_the_dialog_restores_a_minimised_main_window();
     void main_window_closed_while_dialog_open_is_made_anew_data();
     void main_window_closed_while_dialog_open_is_made_anew();
     void end_while_dialog_open_saves_nothing();
@@ -244,6 +246,32 @@ void SettingsDialogTest::second_opening_raises_the_open_dialog() {
     for (QWidget* top : QApplication::topLevelWidgets())
         dialogs += qobject_cast<JOGAI*>(top) && top->isVisible() ? 1 : 0;
     QCOMPARE(dialogs, 1);
+}
+
+void SettingsDialogTest::second_opening_restores_a_minimised_dialog() {
+    ProgramRun run;
+    HONGAMEN* window = run.start();
+    QVERIFY(window);
+    JOGAI* dialog = run.open_settings_dialog();
+    QVERIFY(dialog);
+    dialog->setWindowState(Qt::WindowMinimized);
+    QVERIFY(activate(window));
+    QVERIFY(dialog->isMinimized());
+
+    QCOMPARE(run.open_settings_dialog(), dialog);
+    QVERIFY(!dialog->isMinimized());
+    QVERIFY(dialog->isVisible());
+}
+
+void SettingsDialogTest::leaving_the_dialog_restores_a_minimised_main_window() {
+    ProgramRun run;
+    HONGAMEN* window = run.start();
+    QVERIFY(window);
+    QVERIFY(run.open_settings_dialog());
+    window->setWindowState(Qt::WindowMinimized);
+    QVERIFY(run.leave_settings_dialog("Command2"));
+    QVERIFY(!window->isMinimized());
+    QVERIFY(entry_box(window)->hasFocus());
 }
 
 void SettingsDialogTest::main_window_closed_while_dialog_open_is_made_anew_data() {
