@@ -76,6 +76,12 @@ void ProgramWindows::settings_dialog_left(JOGAI::LeftBy how) {
     // meanwhile; the dialog has not yet gone, so the program is never left
     // without a window. The title bar only returns to a main window still open.
     if (how != JOGAI::LeftBy::TitleBar) ensure_main_window();
+    if (!main_window_) return;
+    // The main window reloads the settings now, not only when Qt reports it
+    // active: a message box shown on the way (a failed save) would make that
+    // report no activation, and the window would go on with values it does
+    // not show.
+    activation_.returned_to(main_window_);
     // Raised once the dialog has gone, so the window manager does not hand
     // the focus back to the closing dialog.
     QTimer::singleShot(0, this, &ProgramWindows::bring_main_window_forward);
