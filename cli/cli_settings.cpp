@@ -1,10 +1,5 @@
 #include "cli_settings.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
-
 #include "settings_store.h"
 
 namespace parubo::cli {
@@ -17,19 +12,16 @@ void set_loaded_pattern(Module1& m) {
     if (value_of(m.NENHYOJI) == kEraYears) m.HYOJIFMT = DisplayPattern::Era;
 }
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-// Whole file as bytes, or an error text.
-std::optional<std::string> read_file(const std::string& path, std::string& contents) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) return "cannot read settings file '" + path + "': " + std::strerror(errno);
-    char chunk[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) contents.append(chunk, got);
-    if (std::ferror(file.get())) return "cannot read settings file '" + path + "': " + std::strerror(errno);
-    return std::nullopt;
+// The load's problem as parubo-cli says it, naming the file.
+std::string problem_text(const std::string& path, const LoadResult& result) {
+    const std::string reason = result.error ? result.error->reason : std::string();
+    switch (result.problem) {
+        case LoadProblem::NotARegularFile: return "settings file '" + path + "' is not a regular file: it " + reason;
+        case LoadProblem::Empty: return "settings file '" + path + "' is empty";
+        case LoadProblem::TooFewFields:
+            return "settings file '" + path + "' ends before its eighth field (" + reason + ")";
+        default: return "cannot read settings file '" + path + "': " + reason;
+    }
 }
 
 int class_value(bool on, int bit) { return on ? bit : 0; }
@@ -44,10 +36,9 @@ std::optional<std::string> apply_settings(Module1& m, const CliOptions& options)
     m.NENHYOJI = kWesternYears;
 
     if (options.settings_file) {
-        std::string contents;
-        if (auto error = read_file(*options.settings_file, contents)) return error;
-        if (!read_settings_record(m, contents))
-            return "settings file '" + *options.settings_file + "' is empty or ends before its eighth field";
+        // The window's own reader: first line only, bounded, regular files only.
+        const LoadResult loaded = read_settings_file(m, *options.settings_file);
+        if (loaded.status != LoadResult::Status::Loaded) return problem_text(*options.settings_file, loaded);
     }
 
     if (options.saturday) m.DOYOU = class_value(*options.saturday, kSaturdayBit);
