@@ -43,9 +43,10 @@ signals:
     void settingsRequested();
     // 終了 was pressed: the program is to end at once.
     void endRequested();
-    // An activation found no SE.DAT and could not create one; it goes on
-    // with the defaults in memory.
-    void settingsFileUnwritable(const parubo::FileError& error);
+    // An activation could not take SE.DAT: a file it cannot read (the
+    // activation stopped there, the values shown stay in force) or none and
+    // none could be created (it goes on with the values in memory).
+    void settingsFileProblem(parubo::LoadProblem problem, const parubo::FileError& error);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,6 +60,9 @@ private:
     void step(StepDirection direction);
 
     void show_result_labels(const std::string& label1, const std::string& label2, const ResultLabels& results);
+    // YOMIKOMI, except that a failed load leaves the settings as the last
+    // good load left them: those are what the window shows.
+    LoadResult load_settings();
     void show_settings_on_display();
     void bring_back_entry_box();
     void disable_month_buttons();
@@ -73,6 +77,7 @@ private:
     std::filesystem::path settings_folder_;
     ActivationTracker& activation_;
     HongamenControls c_;
+    Module1 last_loaded_;  // settings as the last good load left them; empty before
     int SAINYURYOKU_ = 0;
 };
 

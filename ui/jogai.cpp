@@ -65,6 +65,20 @@ void JOGAI::run_activation() {
 }
 
 void JOGAI::ok_clicked() {
+    // A file that is there but cannot be read holds the user's settings in a
+    // form the program does not take; writing over it would replace them by
+    // values the user may never have seen.
+    const std::filesystem::path file = settings_folder_ / kSettingsFileName;
+    std::error_code ignored;
+    const auto type = std::filesystem::symlink_status(file, ignored).type();
+    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none) {
+        Module1 probe;
+        const LoadResult readable = read_settings_file(probe, file);
+        if (readable.status == LoadResult::Status::Failed && readable.error) {
+            emit saveRefused(readable.problem, *readable.error);
+            return;
+        }
+    }
     m_.MODORI = 2;
     if (const auto error = KAKIKOMI(m_, settings_folder_)) emit saveFailed(*error);
     leave_by(LeftBy::Ok);

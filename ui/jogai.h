@@ -33,6 +33,9 @@ public:
 signals:
     // ＯＫ could not write SE.DAT; sent before the dialog is left.
     void saveFailed(const parubo::FileError& error);
+    // ＯＫ found an SE.DAT it cannot read and left it alone; the dialog stays
+    // open, so the user can mend the file and try again, or cancel.
+    void saveRefused(parubo::LoadProblem problem, const parubo::FileError& error);
     // The dialog is closing, MODORI already set. Sent before it hides, so
     // whoever shows the main window can do so while the program still has
     // a window open.

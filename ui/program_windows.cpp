@@ -16,6 +16,11 @@ QString describe(const QString& headline, const FileError& error) {
            QString::fromStdString(error.reason);
 }
 
+QString problem_text(LoadProblem problem) {
+    const std::string_view text = load_problem_text(problem);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // Puts a window above the others and makes it the active one, restoring it
 // first when the user has minimised it: raising alone leaves it an icon.
 void bring_to_front(QWidget* window) {
@@ -43,8 +48,7 @@ HONGAMEN* ProgramWindows::ensure_main_window() {
         main_window_ = new HONGAMEN(module_, settings_folder_, activation_);
         connect(main_window_, &HONGAMEN::settingsRequested, this, &ProgramWindows::open_settings_dialog);
         connect(main_window_, &HONGAMEN::endRequested, this, &ProgramWindows::end_program);
-        connect(main_window_, &HONGAMEN::settingsFileUnwritable, this,
-                &ProgramWindows::report_settings_file_unwritable);
+        connect(main_window_, &HONGAMEN::settingsFileProblem, this, &ProgramWindows::report_settings_file_problem);
     }
     main_window_->show();
     return main_window_;
@@ -64,6 +68,7 @@ void ProgramWindows::open_settings_dialog() {
     if (!settings_dialog_) {
         settings_dialog_ = new JOGAI(module_, settings_folder_, activation_);
         connect(settings_dialog_, &JOGAI::saveFailed, this, &ProgramWindows::report_settings_save_failure);
+        connect(settings_dialog_, &JOGAI::saveRefused, this, &ProgramWindows::report_settings_save_refused);
         connect(settings_dialog_, &JOGAI::left, this, &ProgramWindows::settings_dialog_left);
         if (main_window_) settings_dialog_->move(main_window_->pos() + QPoint(40, 60));
     }
@@ -100,14 +105,12 @@ void ProgramWindows::end_program() {
     QCoreApplication::quit();
 }
 
-void ProgramWindows::report_settings_file_unwritable(const FileError& error) {
-    if (unwritable_file_reported_) return;
-    unwritable_file_reported_ = true;
+void ProgramWindows::report_settings_file_problem(LoadProblem problem, const FileError& error) {
+    if (!reported_problems_.insert(problem).second) return;
     // Shown once the activation that found the problem has finished, so the
     // message box does not open in the middle of Qt's activation handling.
     QPointer<QWidget> owner(main_window_.data());
-    const QString text =
-        describe(QStringLiteral("設定ファイルを作成できません。設定はこの実行中だけ有効です。"), error);
+    const QString text = describe(problem_text(problem), error);
     QTimer::singleShot(0, this, [owner, text] {
         show_check_message(owner, text);
         if (owner && owner->isVisible()) owner->activateWindow();
@@ -116,8 +119,16 @@ void ProgramWindows::report_settings_file_unwritable(const FileError& error) {
 
 void ProgramWindows::report_settings_save_failure(const FileError& error) {
     // The load that follows meets the same folder; one message says it all.
-    unwritable_file_reported_ = true;
+    reported_problems_.insert(LoadProblem::CannotCreate);
     show_check_message(settings_dialog_, describe(QStringLiteral("設定ファイルに保存できません。"), error));
+}
+
+void ProgramWindows::report_settings_save_refused(LoadProblem problem, const FileError& error) {
+    show_check_message(settings_dialog_,
+                       describe(QStringLiteral("設定ファイルを読み込めないため、上書きせずに残します。"
+                                               "ファイルを直すか削除してから、もう一度ＯＫを押してください。\n") +
+                                    problem_text(problem),
+                                error));
 }
 
 }  // namespace parubo::ui

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <filesystem>
+#include <set>
 
 #include "activation_tracker.h"
 #include "jogai.h"
@@ -53,19 +54,21 @@ private:
     void bring_main_window_forward();
     void settings_dialog_left(JOGAI::LeftBy how);
 
-    // SE.DAT could not be created: told once per run, then the program goes
-    // on with the values in memory.
-    void report_settings_file_unwritable(const FileError& error);
-    // SE.DAT could not be written under ＯＫ: told every time, and the
-    // unwritable file counts as told.
+    // A load could not take SE.DAT: told once per run for each kind of
+    // problem, so a file that stays broken does not ask at every activation.
+    void report_settings_file_problem(LoadProblem problem, const FileError& error);
+    // SE.DAT could not be written under ＯＫ: told every time, and a file
+    // that cannot be created counts as told.
     void report_settings_save_failure(const FileError& error);
+    // ＯＫ left an unreadable SE.DAT alone: told every time.
+    void report_settings_save_refused(LoadProblem problem, const FileError& error);
 
     Module1& module_;
     std::filesystem::path settings_folder_;
     ActivationTracker activation_;
     QPointer<HONGAMEN> main_window_;
     QPointer<JOGAI> settings_dialog_;
-    bool unwritable_file_reported_ = false;
+    std::set<LoadProblem> reported_problems_;
 };
 
 }  // namespace parubo::ui

@@ -69,6 +69,7 @@ private slots:
     void hand_edited_value_survives_ok();
     void ok_that_cannot_save_says_so_once();
     void main_window_reloads_after_a_failed_save();
+    void ok_leaves_an_unreadable_settings_file_alone();
     void second_opening_raises_the_open_dialog();
     void second_opening_restores_a_minimised_dialog();
     void leaving_the_dialog_restores_a_minimised_main_window();
@@ -284,6 +285,40 @@ void SettingsDialogTest::main_window_reloads_after_a_failed_save() {
     type_and_enter(window, QStringLiteral("20191102"));
     QVERIFY2(label_text(window, 3).contains(QStringLiteral("2019/11/05")), qPrintable(label_text(window, 3)));
     QVERIFY2(label_text(window, 5).contains(QStringLiteral("土曜日")), qPrintable(label_text(window, 5)));
+}
+
+void SettingsDialogTest::ok_leaves_an_unreadable_settings_file_alone() {
+    ProgramRun run;
+    run.write_settings_file("0,2,4,8,1\r\n");  // five fields: the user's own, which the load does not take
+    HONGAMEN* window = nullptr;
+    messages_during([&] { window = run.start(); });
+    QVERIFY(window);
+    JOGAI* dialog = run.open_settings_dialog();
+    QVERIFY(dialog);
+    QTest::mouseClick(check(dialog, 1), Qt::LeftButton);
+
+    auto messages = messages_during([&] { button(dialog, "Command1")->click(); });
+    QCOMPARE(messages.size(), std::size_t{1});
+    QVERIFY2(messages[0].text.contains(QString::fromStdString((run.folder / parubo::kSettingsFileName).string())),
+             qPrintable(messages[0].text));
+    QCOMPARE(run.settings_file(), QByteArray("0,2,4,8,1\r\n"));
+    QCOMPARE(run.windows->settings_dialog(), dialog);  // still open, to cancel or to try again
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(run.module.MODORI, 0);
+
+    // Mended, the file is read when the main window is returned to, and
+    // then ＯＫ saves.
+    run.write_settings_file("0,2,4,8,1,,,\r\n");
+    QVERIFY(run.leave_settings_dialog("Command2"));
+    QCOMPARE(label_text(window, 19), QStringLiteral("西暦"));
+    QVERIFY(!label(window, 12)->isVisible());
+    dialog = run.open_settings_dialog();
+    QVERIFY(dialog);
+    QVERIFY(!check(dialog, 1)->isChecked());
+    QVERIFY(check(dialog, 2)->isChecked());
+    QTest::mouseClick(option(dialog, 2), Qt::LeftButton);
+    QVERIFY(run.leave_settings_dialog("Command1"));
+    QCOMPARE(run.settings_file(), QByteArray("0,2,4,8,2,,,\r\n"));
 }
 
 void SettingsDialogTest::second_opening_raises_the_open_dialog() {

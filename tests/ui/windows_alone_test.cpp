@@ -51,6 +51,7 @@ private slots:
     void dialog_says_how_it_was_left_data();
     void dialog_says_how_it_was_left();
     void dialog_reports_a_failed_save_before_it_is_left();
+    void dialog_leaves_an_unreadable_file_alone();
     void main_window_asks_for_settings_and_end();
     void main_window_reports_a_settings_file_it_cannot_create();
 };
@@ -141,6 +142,35 @@ void WindowsAloneTest::dialog_reports_a_failed_save_before_it_is_left() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void WindowsAloneTest::dialog_leaves_an_unreadable_file_alone() {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("SE.DAT"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("0,2,4,8,1\r\n");  // five fields: the user's own, not readable to the program
+    }
+    parubo::Module1 m;
+    set_saturdays_off_era_display(m);
+    ActivationTracker activation;
+    JOGAI dialog(m, to_path(dir.path()), activation);
+    QSignalSpy refused(&dialog, &JOGAI::saveRefused);
+    QSignalSpy left(&dialog, &JOGAI::left);
+    dialog.show();
+    QVERIFY(activate(&dialog));
+
+    button(&dialog, "Command1")->click();
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused.at(0).at(0).value<parubo::LoadProblem>(), parubo::LoadProblem::TooFewFields);
+    QCOMPARE(to_qstring(refused.at(0).at(1).value<parubo::FileError>().path), path);
+    QCOMPARE(left.count(), 0);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(m.MODORI, 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("0,2,4,8,1\r\n"));
+}
+
 void WindowsAloneTest::main_window_asks_for_settings_and_end() {
     QTemporaryDir dir;
     parubo::Module1 m;
@@ -170,12 +200,13 @@ void WindowsAloneTest::main_window_reports_a_settings_file_it_cannot_create() {
     parubo::Module1 m;
     ActivationTracker activation;
     HONGAMEN window(m, missing, activation);
-    QSignalSpy unwritable(&window, &HONGAMEN::settingsFileUnwritable);
+    QSignalSpy problems(&window, &HONGAMEN::settingsFileProblem);
     window.show();
     QVERIFY(activate(&window));
 
-    QCOMPARE(unwritable.count(), 1);
-    const auto error = unwritable.at(0).at(0).value<parubo::FileError>();
+    QCOMPARE(problems.count(), 1);
+    QCOMPARE(problems.at(0).at(0).value<parubo::LoadProblem>(), parubo::LoadProblem::CannotCreate);
+    const auto error = problems.at(0).at(1).value<parubo::FileError>();
     QCOMPARE(to_qstring(error.path), to_qstring(missing / parubo::kSettingsFileName));
     QVERIFY(!error.reason.empty());
     // It goes on with the defaults in memory.
