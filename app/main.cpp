@@ -4,6 +4,6 @@
 #include "program_start.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    const auto app = parubo::ui::open_application(argc, argv);
     return parubo::ui::run_program();
 }

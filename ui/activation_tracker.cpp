@@ -36,15 +36,26 @@ void ActivationTracker::window_activated(QWidget* window) {
 
     const bool first_showing = !found->activated_once;
     const bool from_other_program_window = last_source_ == Source::ProgramWindow && last_window_ != window;
-    found->activated_once = true;
+    if (first_showing || from_other_program_window) {
+        run(window);
+        return;
+    }
     last_source_ = Source::ProgramWindow;
     last_window_ = window;
+}
 
-    if (first_showing || from_other_program_window) {
-        // Copied: the handler may open windows that change watched_.
-        const std::function<void()> run = found->on_activation;
-        if (run) run();
-    }
+void ActivationTracker::returned_to(QWidget* window) {
+    if (watched_.contains(window)) run(window);
+}
+
+void ActivationTracker::run(QWidget* window) {
+    Watched& watched = watched_[window];
+    watched.activated_once = true;
+    last_source_ = Source::ProgramWindow;
+    last_window_ = window;
+    // Copied: the handler may open windows that change watched_.
+    const std::function<void()> on_activation = watched.on_activation;
+    if (on_activation) on_activation();
 }
 
 }  // namespace parubo::ui

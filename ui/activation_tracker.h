@@ -24,6 +24,12 @@ public:
     // empty) runs when the window is activated as described above.
     void watch(QWidget* window, std::function<void()> on_activation = {});
 
+    // The program has returned to `window` from another of its windows: runs
+    // its activation now, whatever came in between (a message box closed on
+    // the way is no activation to Qt's eyes), and records the window as the
+    // active one, so the WindowActivate that follows does not run it again.
+    void returned_to(QWidget* window);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -31,6 +37,7 @@ private:
     enum class Source { None, ProgramWindow, MessageBox };
 
     void window_activated(QWidget* window);
+    void run(QWidget* window);
 
     struct Watched {
         std::function<void()> on_activation;

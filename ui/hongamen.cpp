@@ -9,9 +9,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "activation_tracker.h"
 #include "check_message.h"
 #include "date_entry.h"
-#include "program_windows.h"
 #include "reset.h"
 #include "setsumei.h"
 #include "settings_store.h"
@@ -50,8 +50,11 @@ bool focus_stays_in_window(Qt::FocusReason reason) {
 
 }  // namespace
 
-HONGAMEN::HONGAMEN(ProgramWindows& program)
-    : program_(program), m_(program.module()), c_(build_hongamen_controls(this)) {
+HONGAMEN::HONGAMEN(Module1& module, std::filesystem::path settings_folder, ActivationTracker& activation)
+    : m_(module),
+      settings_folder_(std::move(settings_folder)),
+      activation_(activation),
+      c_(build_hongamen_controls(this)) {
     setObjectName(QStringLiteral("HONGAMEN"));
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -61,21 +64,21 @@ HONGAMEN::HONGAMEN(ProgramWindows& program)
     c_.Text1->installEventFilter(this);
     c_.label(1)->installEventFilter(this);
     connect(c_.Command1, &QPushButton::clicked, this, &HONGAMEN::Command1_Click);
-    connect(c_.Command2, &QPushButton::clicked, &program_, &ProgramWindows::end_program);
+    connect(c_.Command2, &QPushButton::clicked, this, &HONGAMEN::endRequested);
     connect(c_.Command4, &QPushButton::clicked, this, [this] { step(StepDirection::Forward); });
     connect(c_.Command5, &QPushButton::clicked, this, [this] { step(StepDirection::Back); });
-    connect(c_.M1, &QAction::triggered, &program_, &ProgramWindows::open_settings_dialog);
+    connect(c_.M1, &QAction::triggered, this, &HONGAMEN::settingsRequested);
     connect(c_.M31, &QAction::triggered, this, &HONGAMEN::open_explanation_window);
     connect(c_.M33, &QAction::triggered, this, &HONGAMEN::open_version_window);
 
-    program_.activation().watch(this, [this] { run_activation(); });
+    activation_.watch(this, [this] { run_activation(); });
 }
 
 void HONGAMEN::run_activation() {
-    const LoadResult loaded = YOMIKOMI(m_, program_.settings_folder());
+    const LoadResult loaded = load_settings();
+    if (loaded.status != LoadResult::Status::Loaded && loaded.error)
+        emit settingsFileProblem(loaded.problem, *loaded.error);
     if (loaded.status == LoadResult::Status::Failed) return;
-    if (loaded.status == LoadResult::Status::CannotCreate && loaded.error)
-        program_.report_settings_file_unwritable(*loaded.error, this);
 
     show_settings_on_display();
     if (m_.MODORI == Modori::SettingsConfirmed) {
@@ -84,6 +87,25 @@ void HONGAMEN::run_activation() {
     }
     if (m_.MODORI == Modori::Nothing) disable_month_buttons();
     bring_back_entry_box();
+}
+
+LoadResult HONGAMEN::load_settings() {
+    const LoadResult loaded = YOMIKOMI(m_, settings_folder_);
+    if (loaded.status == LoadResult::Status::Failed) {
+        // The fields read before the failure are dropped: a date typed next
+        // must not be resolved with values the window does not show.
+        m_.DOYOU = last_loaded_.DOYOU;
+        m_.NICHIYOU = last_loaded_.NICHIYOU;
+        m_.SHUKUJITSU = last_loaded_.SHUKUJITSU;
+        m_.SHOGATSU = last_loaded_.SHOGATSU;
+        m_.NENHYOJI = last_loaded_.NENHYOJI;
+        m_.YOBI1 = last_loaded_.YOBI1;
+        m_.YOBI2 = last_loaded_.YOBI2;
+        m_.HYOJIFMT = last_loaded_.HYOJIFMT;
+    } else {
+        last_loaded_ = m_;
+    }
+    return loaded;
 }
 
 void HONGAMEN::show_settings_on_display() {
@@ -243,13 +265,13 @@ void HONGAMEN::show_result_labels(const std::string& label1, const std::string& 
 }
 
 void HONGAMEN::open_explanation_window() {
-    SETSUMEI explanation(program_.activation(), this);
+    SETSUMEI explanation(activation_, this);
     explanation.exec();
     take_back_activation();
 }
 
 void HONGAMEN::open_version_window() {
-    VER version(program_.activation(), this);
+    VER version(activation_, this);
     version.exec();
     take_back_activation();
 }

@@ -3,24 +3,28 @@
 // show, the month buttons, ﾘｾｯﾄ and 終了, and the menu. All calculation is
 // done by the engine; this window routes events and shows texts.
 #include <QMainWindow>
+#include <filesystem>
 #include <string>
 
 #include "hongamen_layout.h"
 #include "module1.h"
 #include "month_stepping.h"
 #include "resolution.h"
+#include "settings_store.h"
 
 class QKeyEvent;
 
 namespace parubo::ui {
 
-class ProgramWindows;
+class ActivationTracker;
 
 class HONGAMEN : public QMainWindow {
     Q_OBJECT
 public:
     // Creating the window is its load: MODORI and GETSUMATSU go back to 0.
-    explicit HONGAMEN(ProgramWindows& program);
+    // The window watches itself with `activation`; the explanation and
+    // version windows it opens are watched there too.
+    HONGAMEN(Module1& module, std::filesystem::path settings_folder, ActivationTracker& activation);
 
     // Loads the settings, shows them, and by MODORI runs Reset or brings back
     // the entry box. Runs when the window is activated (see ActivationTracker).
@@ -35,6 +39,14 @@ public:
 signals:
     // Sent right after Reset sounds the alert beep.
     void alert_beep_sounded();
+    // 設定(&S) was chosen.
+    void settingsRequested();
+    // 終了 was pressed: the program is to end at once.
+    void endRequested();
+    // An activation could not take SE.DAT: a file it cannot read (the
+    // activation stopped there, the values shown stay in force) or none and
+    // none could be created (it goes on with the values in memory).
+    void settingsFileProblem(parubo::LoadProblem problem, const parubo::FileError& error);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,6 +60,9 @@ private:
     void step(StepDirection direction);
 
     void show_result_labels(const std::string& label1, const std::string& label2, const ResultLabels& results);
+    // YOMIKOMI, except that a failed load leaves the settings as the last
+    // good load left them: those are what the window shows.
+    LoadResult load_settings();
     void show_settings_on_display();
     void bring_back_entry_box();
     void disable_month_buttons();
@@ -58,9 +73,11 @@ private:
     // the active one again even where no window manager does it.
     void take_back_activation();
 
-    ProgramWindows& program_;
     Module1& m_;
+    std::filesystem::path settings_folder_;
+    ActivationTracker& activation_;
     HongamenControls c_;
+    Module1 last_loaded_;  // settings as the last good load left them; empty before
     int SAINYURYOKU_ = 0;
 };
 

@@ -1,7 +1,6 @@
 #include "hongamen_layout.h"
 
 #include <QAction>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -14,51 +13,24 @@
 #include <QPushButton>
 
 #include "appearance.h"
+#include "controls.h"
 #include "twips.h"
 
 namespace parubo::ui {
 
 namespace {
 
-const QColor kWindowGreen(192, 255, 192);
-const QColor kEntryCyan(192, 255, 255);
-const QColor kArrowGreen(185, 255, 185);
-
-QLabel* make_label(QWidget* parent, int number, const QString& caption, const QRect& geometry) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QStringLiteral("Label%1").arg(number));
-    label->setGeometry(geometry);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    set_background(label, Qt::white);
+// The main window's labels are named by number and white unless made transparent.
+QLabel* numbered_label(QWidget* parent, int number, const QString& caption, const QRect& geometry) {
+    QLabel* label = make_label(parent, QStringLiteral("Label%1").arg(number), caption, geometry);
+    set_background(label, colours::kMainWindowLabels);
     return label;
-}
-
-void give_single_border(QLabel* label) {
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setLineWidth(1);
-}
-
-QGroupBox* make_frame(QWidget* parent, const QString& caption, const QRect& geometry) {
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setGeometry(geometry);
-    set_background(frame, kWindowGreen);
-    return frame;
-}
-
-QPushButton* make_button(QWidget* parent, const char* name, const QString& caption, const QRect& geometry) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    // Enter on a focused button presses it, as Space does.
-    button->setAutoDefault(true);
-    return button;
 }
 
 // The black arrow under the date, pointing from the typed date to the result.
 QPixmap down_arrow_picture() {
     QPixmap picture(34, 32);
-    picture.fill(kArrowGreen);
+    picture.fill(colours::kArrowBackground);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
@@ -69,12 +41,12 @@ QPixmap down_arrow_picture() {
 }
 
 void build_date_area(QWidget* client, HongamenControls& c) {
-    auto* label10 = make_label(client, 10, QStringLiteral("年月日："), twips_rect(105, 405, 1215, 255));
+    auto* label10 = numbered_label(client, 10, QStringLiteral("年月日："), twips_rect(105, 405, 1215, 255));
     label10->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     set_transparent(label10);
     c.labels[10] = label10;
 
-    auto* label1 = make_label(client, 1, QString(), twips_rect(1320, 360, 1815, 300));
+    auto* label1 = numbered_label(client, 1, QString(), twips_rect(1320, 360, 1815, 300));
     give_single_border(label1);
     label1->setAlignment(Qt::AlignCenter);
     label1->setFont(ms_pgothic(9.75));
@@ -85,13 +57,13 @@ void build_date_area(QWidget* client, HongamenControls& c) {
     c.Text1->setGeometry(twips_rect(1350, 390, 1740, 220));
     c.Text1->setFrame(false);
     QPalette entry_palette = c.Text1->palette();
-    entry_palette.setColor(QPalette::Base, kEntryCyan);
+    entry_palette.setColor(QPalette::Base, colours::kEntryBox);
     c.Text1->setPalette(entry_palette);
     c.Text1->setFont(ms_pgothic(9, true));
     c.Text1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     c.Text1->hide();
 
-    auto* label2 = make_label(client, 2, QString(), twips_rect(3240, 360, 855, 300));
+    auto* label2 = numbered_label(client, 2, QString(), twips_rect(3240, 360, 855, 300));
     give_single_border(label2);
     label2->setAlignment(Qt::AlignCenter);
     c.labels[2] = label2;
@@ -108,48 +80,50 @@ void build_date_area(QWidget* client, HongamenControls& c) {
 }
 
 void build_result_area(QWidget* client, HongamenControls& c) {
-    auto* label11 = make_label(client, 11, QStringLiteral("パルボ："), twips_rect(105, 1395, 1215, 255));
+    auto* label11 = numbered_label(client, 11, QStringLiteral("パルボ："), twips_rect(105, 1395, 1215, 255));
     label11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     set_transparent(label11);
     c.labels[11] = label11;
 
-    auto* label3 = make_label(client, 3, QString(), twips_rect(1320, 1320, 2415, 375));
+    auto* label3 = numbered_label(client, 3, QString(), twips_rect(1320, 1320, 2415, 375));
     give_single_border(label3);
     label3->setFont(ms_pgothic(11.25, true));
     c.labels[3] = label3;
 
-    auto* label4 = make_label(client, 4, QString(), twips_rect(3840, 1320, 1095, 375));
+    auto* label4 = numbered_label(client, 4, QString(), twips_rect(3840, 1320, 1095, 375));
     give_single_border(label4);
     label4->setAlignment(Qt::AlignCenter);
     label4->setFont(ms_pgothic(11.25, true));
     c.labels[4] = label4;
 
-    auto* reasons = make_frame(client, QStringLiteral("休日内容"), twips_rect(120, 1920, 4815, 1815));
+    auto* reasons =
+        make_frame(client, QStringLiteral("休日内容"), twips_rect(120, 1920, 4815, 1815), colours::kMainWindow);
     const int reason_tops[] = {240, 540, 840, 1140, 1440};
     for (int i = 0; i < 5; ++i)
-        c.labels[5 + i] = make_label(reasons, 5 + i, QString(), twips_rect(120, reason_tops[i], 4575, 255));
+        c.labels[5 + i] = numbered_label(reasons, 5 + i, QString(), twips_rect(120, reason_tops[i], 4575, 255));
 }
 
 void build_settings_area(QWidget* client, HongamenControls& c) {
-    auto* day_classes = make_frame(client, QStringLiteral("休日設定"), twips_rect(5040, 1920, 1095, 1335));
+    auto* day_classes =
+        make_frame(client, QStringLiteral("休日設定"), twips_rect(5040, 1920, 1095, 1335), colours::kMainWindow);
     const QString captions[] = {QStringLiteral(" 土曜日"), QStringLiteral(" 日曜日"), QStringLiteral(" 祝祭日"),
                                 QStringLiteral(" 1/1～1/3")};
     const int tops[] = {240, 500, 750, 1000};
     for (int i = 0; i < 4; ++i) {
-        auto* label = make_label(day_classes, 12 + i, captions[i], twips_rect(120, tops[i], 855, 255));
+        auto* label = numbered_label(day_classes, 12 + i, captions[i], twips_rect(120, tops[i], 855, 255));
         label->hide();
         c.labels[12 + i] = label;
     }
 
-    auto* years = make_frame(client, QStringLiteral("年表示"), twips_rect(5160, 3360, 855, 615));
-    auto* label19 = make_label(years, 19, QString(), twips_rect(120, 280, 550, 255));
+    auto* years = make_frame(client, QStringLiteral("年表示"), twips_rect(5160, 3360, 855, 615), colours::kMainWindow);
+    auto* label19 = numbered_label(years, 19, QString(), twips_rect(120, 280, 550, 255));
     label19->setAlignment(Qt::AlignCenter);
     label19->setFont(ms_pgothic(9, true));
     c.labels[19] = label19;
 }
 
 void build_instructions(QWidget* client, HongamenControls& c) {
-    auto* frame = make_frame(client, QString(), twips_rect(120, 3840, 3315, 1455));
+    auto* frame = make_frame(client, QString(), twips_rect(120, 3840, 3315, 1455), colours::kMainWindow);
     struct Line {
         int number;
         const char* text;
@@ -162,8 +136,8 @@ void build_instructions(QWidget* client, HongamenControls& c) {
         {22, " 　  月末で入力すると以後月末で計算。", 1150, 225},
     };
     for (const Line& line : lines)
-        c.labels[static_cast<std::size_t>(line.number)] =
-            make_label(frame, line.number, QString::fromUtf8(line.text), twips_rect(60, line.top, 3165, line.height));
+        c.labels[static_cast<std::size_t>(line.number)] = numbered_label(
+            frame, line.number, QString::fromUtf8(line.text), twips_rect(60, line.top, 3165, line.height));
 }
 
 void build_menu(QMainWindow* window, HongamenControls& c) {
@@ -195,7 +169,7 @@ HongamenControls build_hongamen_controls(QMainWindow* window) {
     client->setObjectName(QStringLiteral("HONGAMENClient"));
     client->setFixedSize(twips_size(6345, 5385));
     client->setFont(ms_pgothic(9));
-    set_background(client, kWindowGreen);
+    set_background(client, colours::kMainWindow);
     window->setCentralWidget(client);
 
     build_date_area(client, c);

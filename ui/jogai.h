@@ -2,50 +2,57 @@
 // JOGAI, the settings dialog: which day classes are non-business days and how
 // years are shown. It changes the values in memory at once, does not block
 // the main window, and tells the main window through MODORI how it was left.
+// It knows nothing of the other windows: it says through signals that it was
+// left or that a save failed.
 #include <QWidget>
+#include <filesystem>
 
+#include "jogai_layout.h"
 #include "module1.h"
+#include "settings_store.h"
 
-class QButtonGroup;
-class QCheckBox;
 class QCloseEvent;
-class QPushButton;
-class QRadioButton;
 
 namespace parubo::ui {
 
-class ProgramWindows;
+class ActivationTracker;
 
 class JOGAI : public QWidget {
     Q_OBJECT
 public:
-    explicit JOGAI(ProgramWindows& program);
+    // How the dialog was left: ＯＫ, ｷｬﾝｾﾙ, or the title bar's close box.
+    enum class LeftBy { Ok, Cancel, TitleBar };
+    Q_ENUM(LeftBy)
+
+    JOGAI(Module1& module, std::filesystem::path settings_folder, ActivationTracker& activation);
 
     // Sets boxes and options from the values in memory; only the values 0
     // and the class's bit value move a box, so a hand-edited value survives.
     void run_activation();
 
+signals:
+    // ＯＫ could not write SE.DAT; sent before the dialog is left.
+    void saveFailed(const parubo::FileError& error);
+    // ＯＫ found an SE.DAT it cannot read and left it alone; the dialog stays
+    // open, so the user can mend the file and try again, or cancel.
+    void saveRefused(parubo::LoadProblem problem, const parubo::FileError& error);
+    // The dialog is closing, MODORI already set. Sent before it hides, so
+    // whoever shows the main window can do so while the program still has
+    // a window open.
+    void left(parubo::ui::JOGAI::LeftBy how);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QCheckBox* add_day_class_box(QWidget* frame, const char* name, const QString& caption, int top, SettingValue& value,
-                                 int bit);
     void ok_clicked();
     void cancel_clicked();
-    void leave_by_button();
+    void leave_by(LeftBy how);
 
-    ProgramWindows& program_;
     Module1& m_;
-    QCheckBox* Check1 = nullptr;
-    QCheckBox* Check2 = nullptr;
-    QCheckBox* Check3 = nullptr;
-    QCheckBox* Check4 = nullptr;
-    QRadioButton* Option1 = nullptr;
-    QRadioButton* Option2 = nullptr;
-    QPushButton* Command1 = nullptr;  // ＯＫ
-    QPushButton* Command2 = nullptr;  // ｷｬﾝｾﾙ
-    bool leaving_by_button_ = false;
+    std::filesystem::path settings_folder_;
+    JogaiControls c_;
+    LeftBy left_by_ = LeftBy::TitleBar;
 };
 
 }  // namespace parubo::ui

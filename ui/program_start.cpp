@@ -1,6 +1,10 @@
 #include "program_start.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "appearance.h"
 #include "module1.h"
@@ -8,6 +12,50 @@
 #include "settings_location.h"
 
 namespace parubo::ui {
+
+namespace {
+
+QtMessageHandler outer_handler = nullptr;
+std::vector<std::pair<QtMsgType, QString>> held_messages;
+
+std::string no_display_line() {
+    const QByteArray x11 = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    if (x11.isEmpty() && wayland.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return "parubo: cannot open a window: no display is set (DISPLAY or WAYLAND_DISPLAY)\n";
+    const QByteArray named = !x11.isEmpty() ? "DISPLAY=" + x11 : "WAYLAND_DISPLAY=" + wayland;
+    return "parubo: cannot open a window: the display cannot be reached (" + named.toStdString() + ")\n";
+}
+
+// While the application connects to the window system: Qt's own lines are
+// held back, and its fatal error (no platform could be started) becomes one
+// line and an exit status instead of an abort.
+void platform_start_handler(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtFatalMsg) {
+        held_messages.emplace_back(type, message);
+        return;
+    }
+    std::fputs(no_display_line().c_str(), stderr);
+    std::fflush(stderr);
+    std::_Exit(kNoDisplayExit);
+}
+
+}  // namespace
+
+std::unique_ptr<QApplication> open_application(int& argc, char** argv) {
+    outer_handler = qInstallMessageHandler(platform_start_handler);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(outer_handler);
+    // The window system answered: what Qt said meanwhile is said now.
+    for (const auto& [type, message] : held_messages) {
+        if (type == QtDebugMsg) qDebug().noquote() << message;
+        if (type == QtInfoMsg) qInfo().noquote() << message;
+        if (type == QtWarningMsg) qWarning().noquote() << message;
+        if (type == QtCriticalMsg) qCritical().noquote() << message;
+    }
+    held_messages.clear();
+    return app;
+}
 
 int run_program() {
     QApplication::setApplicationName(QStringLiteral("parubo"));

@@ -5,7 +5,6 @@
 
 #include "check_message.h"
 #include "hongamen.h"
-#include "jogai.h"
 #include "settings_location.h"
 
 namespace parubo::ui {
@@ -15,6 +14,19 @@ namespace {
 QString describe(const QString& headline, const FileError& error) {
     return headline + QStringLiteral("\n") + to_qstring(error.path) + QStringLiteral("\n") +
            QString::fromStdString(error.reason);
+}
+
+QString problem_text(LoadProblem problem) {
+    const std::string_view text = load_problem_text(problem);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Puts a window above the others and makes it the active one, restoring it
+// first when the user has minimised it: raising alone leaves it an icon.
+void bring_to_front(QWidget* window) {
+    if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->raise();
+    window->activateWindow();
 }
 
 }  // namespace
@@ -32,7 +44,12 @@ HONGAMEN* ProgramWindows::main_window() const { return main_window_; }
 JOGAI* ProgramWindows::settings_dialog() const { return settings_dialog_; }
 
 HONGAMEN* ProgramWindows::ensure_main_window() {
-    if (!main_window_) main_window_ = new HONGAMEN(*this);
+    if (!main_window_) {
+        main_window_ = new HONGAMEN(module_, settings_folder_, activation_);
+        connect(main_window_, &HONGAMEN::settingsRequested, this, &ProgramWindows::open_settings_dialog);
+        connect(main_window_, &HONGAMEN::endRequested, this, &ProgramWindows::end_program);
+        connect(main_window_, &HONGAMEN::settingsFileProblem, this, &ProgramWindows::report_settings_file_problem);
+    }
     main_window_->show();
     return main_window_;
 }
@@ -44,19 +61,35 @@ HONGAMEN* ProgramWindows::show_main_window() {
 }
 
 void ProgramWindows::bring_main_window_forward() {
-    if (!main_window_) return;
-    main_window_->raise();
-    main_window_->activateWindow();
+    if (main_window_) bring_to_front(main_window_);
 }
 
 void ProgramWindows::open_settings_dialog() {
     if (!settings_dialog_) {
-        settings_dialog_ = new JOGAI(*this);
+        settings_dialog_ = new JOGAI(module_, settings_folder_, activation_);
+        connect(settings_dialog_, &JOGAI::saveFailed, this, &ProgramWindows::report_settings_save_failure);
+        connect(settings_dialog_, &JOGAI::saveRefused, this, &ProgramWindows::report_settings_save_refused);
+        connect(settings_dialog_, &JOGAI::left, this, &ProgramWindows::settings_dialog_left);
         if (main_window_) settings_dialog_->move(main_window_->pos() + QPoint(40, 60));
     }
     settings_dialog_->show();
-    settings_dialog_->raise();
-    settings_dialog_->activateWindow();
+    bring_to_front(settings_dialog_);
+}
+
+void ProgramWindows::settings_dialog_left(JOGAI::LeftBy how) {
+    // ＯＫ and ｷｬﾝｾﾙ show the main window, made anew if it was closed
+    // meanwhile; the dialog has not yet gone, so the program is never left
+    // without a window. The title bar only returns to a main window still open.
+    if (how != JOGAI::LeftBy::TitleBar) ensure_main_window();
+    if (!main_window_) return;
+    // The main window reloads the settings now, not only when Qt reports it
+    // active: a message box shown on the way (a failed save) would make that
+    // report no activation, and the window would go on with values it does
+    // not show.
+    activation_.returned_to(main_window_);
+    // Raised once the dialog has gone, so the window manager does not hand
+    // the focus back to the closing dialog.
+    QTimer::singleShot(0, this, &ProgramWindows::bring_main_window_forward);
 }
 
 void ProgramWindows::end_program() {
@@ -72,24 +105,30 @@ void ProgramWindows::end_program() {
     QCoreApplication::quit();
 }
 
-void ProgramWindows::report_settings_file_unwritable(const FileError& error, QWidget* parent) {
-    if (unwritable_file_reported_) return;
-    unwritable_file_reported_ = true;
+void ProgramWindows::report_settings_file_problem(LoadProblem problem, const FileError& error) {
+    if (!reported_problems_.insert(problem).second) return;
     // Shown once the activation that found the problem has finished, so the
     // message box does not open in the middle of Qt's activation handling.
-    QPointer<QWidget> owner(parent);
-    const QString text =
-        describe(QStringLiteral("設定ファイルを作成できません。設定はこの実行中だけ有効です。"), error);
+    QPointer<QWidget> owner(main_window_.data());
+    const QString text = describe(problem_text(problem), error);
     QTimer::singleShot(0, this, [owner, text] {
         show_check_message(owner, text);
         if (owner && owner->isVisible()) owner->activateWindow();
     });
 }
 
-void ProgramWindows::report_settings_save_failure(const FileError& error, QWidget* parent) {
+void ProgramWindows::report_settings_save_failure(const FileError& error) {
     // The load that follows meets the same folder; one message says it all.
-    unwritable_file_reported_ = true;
-    show_check_message(parent, describe(QStringLiteral("設定ファイルに保存できません。"), error));
+    reported_problems_.insert(LoadProblem::CannotCreate);
+    show_check_message(settings_dialog_, describe(QStringLiteral("設定ファイルに保存できません。"), error));
+}
+
+void ProgramWindows::report_settings_save_refused(LoadProblem problem, const FileError& error) {
+    show_check_message(settings_dialog_,
+                       describe(QStringLiteral("設定ファイルを読み込めないため、上書きせずに残します。"
+                                               "ファイルを直すか削除してから、もう一度ＯＫを押してください。\n") +
+                                    problem_text(problem),
+                                error));
 }
 
 }  // namespace parubo::ui

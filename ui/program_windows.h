@@ -1,12 +1,16 @@
 #pragma once
 // The program's windows and what they share: the Module1 values, the settings
-// folder and the activation tracker. The main window is made on demand, so
-// the settings dialog can bring back a main window the user has closed.
+// folder and the activation tracker. Only this class creates windows, wires
+// their signals and decides how long they live; the windows themselves know
+// nothing of each other. The main window is made on demand, so the settings
+// dialog can bring back a main window the user has closed.
 #include <QObject>
 #include <QPointer>
 #include <filesystem>
+#include <set>
 
 #include "activation_tracker.h"
+#include "jogai.h"
 #include "module1.h"
 #include "settings_store.h"
 
@@ -15,7 +19,6 @@ class QWidget;
 namespace parubo::ui {
 
 class HONGAMEN;
-class JOGAI;
 
 class ProgramWindows : public QObject {
     Q_OBJECT
@@ -35,10 +38,6 @@ public:
     // Shows the main window, creating (and so loading) it when none is open,
     // and makes it the active window.
     HONGAMEN* show_main_window();
-    // Creates and shows the main window when none is open; does not activate.
-    HONGAMEN* ensure_main_window();
-    // Makes an open main window the active one; does nothing when it is closed.
-    void bring_main_window_forward();
 
     // 設定(&S): opens the settings dialog, or brings the open one to the front.
     void open_settings_dialog();
@@ -46,23 +45,30 @@ public:
     // 終了: every window goes at once; nothing is saved.
     void end_program();
 
-    // SE.DAT could not be created: told once per run, then the program goes
-    // on with the values in memory.
-    void report_settings_file_unwritable(const FileError& error, QWidget* parent);
-    // SE.DAT could not be written under ＯＫ: told every time, and the
-    // unwritable file counts as told.
-    void report_settings_save_failure(const FileError& error, QWidget* parent);
-
 signals:
     void program_ended();
 
 private:
+    // Creates and shows the main window when none is open; does not activate.
+    HONGAMEN* ensure_main_window();
+    void bring_main_window_forward();
+    void settings_dialog_left(JOGAI::LeftBy how);
+
+    // A load could not take SE.DAT: told once per run for each kind of
+    // problem, so a file that stays broken does not ask at every activation.
+    void report_settings_file_problem(LoadProblem problem, const FileError& error);
+    // SE.DAT could not be written under ＯＫ: told every time, and a file
+    // that cannot be created counts as told.
+    void report_settings_save_failure(const FileError& error);
+    // ＯＫ left an unreadable SE.DAT alone: told every time.
+    void report_settings_save_refused(LoadProblem problem, const FileError& error);
+
     Module1& module_;
     std::filesystem::path settings_folder_;
     ActivationTracker activation_;
     QPointer<HONGAMEN> main_window_;
     QPointer<JOGAI> settings_dialog_;
-    bool unwritable_file_reported_ = false;
+    std::set<LoadProblem> reported_problems_;
 };
 
 }  // namespace parubo::ui

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "appearance.h"
+#include "controls.h"
 #include "reference_texts.h"
 
 namespace parubo::ui {
@@ -26,27 +27,21 @@ void ReferenceWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 QPushButton* ReferenceWindow::add_close_button(const char* name, const QRect& geometry) {
-    auto* button = new QPushButton(QStringLiteral("閉じる"), this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
+    QPushButton* button = make_button(this, name, QStringLiteral("閉じる"), geometry);
     connect(button, &QPushButton::clicked, this, &QDialog::accept);
     return button;
 }
 
-QLabel* ReferenceWindow::add_text_panel(const char* name, const QRect& geometry, const QColor& background) {
+QLabel* ReferenceWindow::add_text_panel(const char* name, const QRect& geometry) {
     auto* label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
     label->setTextFormat(Qt::RichText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(false);
-    set_background(label, background);
+    set_background(label, colours::kReferencePanel);
     return label;
 }
-
-}  // namespace parubo::ui
-
-namespace parubo::ui {
 
 void ReferenceWindow::set_panel_text(QLabel* panel, const char* text_with_crlf) {
     // 180 twips, the line height of a 9-point font on the original system.

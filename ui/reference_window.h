@@ -13,10 +13,6 @@ namespace parubo::ui {
 
 class ActivationTracker;
 
-// The explanation and holiday list windows: blue windows, yellow text panels.
-inline const QColor kReferenceBackground(192, 192, 255);
-inline const QColor kReferencePanel(255, 255, 192);
-
 class ReferenceWindow : public QDialog {
     Q_OBJECT
 public:
@@ -28,8 +24,8 @@ protected:
 
     // A 閉じる button: a click unloads the window.
     QPushButton* add_close_button(const char* name, const QRect& geometry);
-    // A panel for a long text, shown from the top left at 12 px a line.
-    QLabel* add_text_panel(const char* name, const QRect& geometry, const QColor& background);
+    // A yellow panel for a long text, shown from the top left at 12 px a line.
+    QLabel* add_text_panel(const char* name, const QRect& geometry);
     static void set_panel_text(QLabel* panel, const char* text_with_crlf);
 };
 

@@ -4,6 +4,8 @@
 #include <QPushButton>
 
 #include "activation_tracker.h"
+#include "appearance.h"
+#include "controls.h"
 #include "reference_texts.h"
 #include "saijitsu.h"
 #include "twips.h"
@@ -11,16 +13,15 @@
 namespace parubo::ui {
 
 SETSUMEI::SETSUMEI(ActivationTracker& activation, QWidget* opener)
-    : ReferenceWindow(opener, QStringLiteral("説明"), twips_size(5520, 7560), kReferenceBackground),
+    : ReferenceWindow(opener, QStringLiteral("説明"), twips_size(5520, 7560), colours::kReferenceWindow),
       activation_(activation) {
     setObjectName(QStringLiteral("SETSUMEI"));
-    Label1 = add_text_panel("Label1", twips_rect(255, 120, 5160, 6855), kReferencePanel);
+    Label1 = add_text_panel("Label1", twips_rect(255, 120, 5160, 6855));
     // Label2 widens the yellow panel to the left, so the text has a margin.
-    add_text_panel("Label2", twips_rect(120, 120, 135, 6855), kReferencePanel);
+    add_text_panel("Label2", twips_rect(120, 120, 135, 6855));
 
-    auto* holiday_button = new QPushButton(QStringLiteral("祝祭日確認"), this);
-    holiday_button->setObjectName(QStringLiteral("Command2"));
-    holiday_button->setGeometry(twips_rect(240, 7080, 1335, 375));
+    QPushButton* holiday_button =
+        make_button(this, "Command2", QStringLiteral("祝祭日確認"), twips_rect(240, 7080, 1335, 375));
     connect(holiday_button, &QPushButton::clicked, this, &SETSUMEI::open_holiday_list);
 
     QPushButton* close_button = add_close_button("Command1", twips_rect(4560, 7080, 855, 375));

@@ -31,9 +31,17 @@ std::filesystem::path choose_settings_folder(const QString& program_folder, cons
     return to_path(config_folder);
 }
 
+QString user_config_folder() {
+    // The XDG rules call a relative XDG_CONFIG_HOME invalid, to be ignored;
+    // Qt would take it from the current folder. Dropped for the whole run,
+    // Qt falls back to ~/.config by itself.
+    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!xdg.isEmpty() && QDir::isRelativePath(xdg)) qunsetenv("XDG_CONFIG_HOME");
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
+
 std::filesystem::path settings_folder() {
-    return choose_settings_folder(QCoreApplication::applicationDirPath(),
-                                  QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+    return choose_settings_folder(QCoreApplication::applicationDirPath(), user_config_folder(),
                                   QStringLiteral(PARUBO_INSTALLED_BIN_DIR));
 }
 

@@ -15,6 +15,11 @@ namespace parubo::ui {
 std::filesystem::path choose_settings_folder(const QString& program_folder, const QString& config_folder,
                                              const QString& installed_folder = {});
 
+// The user's configuration folder for the program
+// (QStandardPaths::AppConfigLocation); a relative XDG_CONFIG_HOME is ignored,
+// as the XDG rules ask. Needs a QApplication.
+QString user_config_folder();
+
 // The folder for this run: the executable's folder or
 // QStandardPaths::AppConfigLocation. Needs a QApplication.
 std::filesystem::path settings_folder();

@@ -198,7 +198,7 @@ void LayoutTest::main_window_places_and_looks() {
 
 void LayoutTest::main_window_before_its_first_activation() {
     ProgramRun run;
-    HONGAMEN window(*run.windows);  // loaded, never shown
+    HONGAMEN window(run.module, run.folder, run.windows->activation());  // loaded, never shown
     QVERIFY(entry_box(&window)->isHidden());
     for (int n : {12, 13, 14, 15}) QVERIFY(label(&window, n)->isHidden());
     QVERIFY(label_text(&window, 19).isEmpty());

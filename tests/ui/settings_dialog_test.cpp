@@ -10,6 +10,9 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <csignal>
+
+#include <sys/resource.h>
 
 #include "ui_test_support.h"
 
@@ -25,6 +28,28 @@ QCheckBox* check(QWidget* dialog, int n) {
 QRadioButton* option(QWidget* dialog, int n) {
     return child<QRadioButton>(dialog, QStringLiteral("Option%1").arg(n).toLatin1().constData());
 }
+
+// While it lives no file can grow, so every save fails but reading works:
+// a read-only settings file even for root, whom permission bits do not stop.
+class NoFileGrowth {
+public:
+    NoFileGrowth() : old_handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit none = saved_;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoFileGrowth() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, old_handler_);
+    }
+    NoFileGrowth(const NoFileGrowth&) = delete;
+    NoFileGrowth& operator=(const NoFileGrowth&) = delete;
+
+private:
+    void (*old_handler_)(int);
+    rlimit saved_{};
+};
 
 }  // namespace
 
@@ -43,7 +68,11 @@ private slots:
     void moving_to_main_window_and_back_resets_the_boxes();
     void hand_edited_value_survives_ok();
     void ok_that_cannot_save_says_so_once();
+    void main_window_reloads_after_a_failed_save();
+    void ok_leaves_an_unreadable_settings_file_alone();
     void second_opening_raises_the_open_dialog();
+    void second_opening_restores_a_minimised_dialog();
+    void leaving_the_dialog_restores_a_minimised_main_window();
     void main_window_closed_while_dialog_open_is_made_anew_data();
     void main_window_closed_while_dialog_open_is_made_anew();
     void end_while_dialog_open_saves_nothing();
@@ -230,6 +259,68 @@ void SettingsDialogTest::ok_that_cannot_save_says_so_once() {
     QVERIFY(entry_box(window)->isVisible());  // cleared as after ＯＫ
 }
 
+void SettingsDialogTest::main_window_reloads_after_a_failed_save() {
+    ProgramRun run;
+    HONGAMEN* window = run.start();
+    QVERIFY(window);
+    QSignalSpy beeps(window, &HONGAMEN::alert_beep_sounded);
+    JOGAI* dialog = run.open_settings_dialog();
+    QVERIFY(dialog);
+    QTest::mouseClick(check(dialog, 1), Qt::LeftButton);
+
+    std::vector<SeenMessage> messages;
+    {
+        const NoFileGrowth read_only;
+        messages = messages_during([&] { button(dialog, "Command1")->click(); });
+    }
+    QCOMPARE(messages.size(), std::size_t{1});
+    QVERIFY(wait_until_active(window));
+    QTest::qWait(20);
+
+    // The window shows and uses what the file still holds: Saturdays off.
+    QCOMPARE(run.settings_file(), QByteArray("1,2,4,8,1,,,\r\n"));
+    QCOMPARE(parubo::value_of(run.module.DOYOU), 1);
+    QVERIFY(label(window, 12)->isVisible());
+    QCOMPARE(beeps.count(), 1);  // cleared as after ＯＫ, once
+    type_and_enter(window, QStringLiteral("20191102"));
+    QVERIFY2(label_text(window, 3).contains(QStringLiteral("2019/11/05")), qPrintable(label_text(window, 3)));
+    QVERIFY2(label_text(window, 5).contains(QStringLiteral("土曜日")), qPrintable(label_text(window, 5)));
+}
+
+void SettingsDialogTest::ok_leaves_an_unreadable_settings_file_alone() {
+    ProgramRun run;
+    run.write_settings_file("0,2,4,8,1\r\n");  // five fields: the user's own, which the load does not take
+    HONGAMEN* window = nullptr;
+    messages_during([&] { window = run.start(); });
+    QVERIFY(window);
+    JOGAI* dialog = run.open_settings_dialog();
+    QVERIFY(dialog);
+    QTest::mouseClick(check(dialog, 1), Qt::LeftButton);
+
+    auto messages = messages_during([&] { button(dialog, "Command1")->click(); });
+    QCOMPARE(messages.size(), std::size_t{1});
+    QVERIFY2(messages[0].text.contains(QString::fromStdString((run.folder / parubo::kSettingsFileName).string())),
+             qPrintable(messages[0].text));
+    QCOMPARE(run.settings_file(), QByteArray("0,2,4,8,1\r\n"));
+    QCOMPARE(run.windows->settings_dialog(), dialog);  // still open, to cancel or to try again
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(run.module.MODORI, parubo::Modori::Nothing);
+
+    // Mended, the file is read when the main window is returned to, and
+    // then ＯＫ saves.
+    run.write_settings_file("0,2,4,8,1,,,\r\n");
+    QVERIFY(run.leave_settings_dialog("Command2"));
+    QCOMPARE(label_text(window, 19), QStringLiteral("西暦"));
+    QVERIFY(!label(window, 12)->isVisible());
+    dialog = run.open_settings_dialog();
+    QVERIFY(dialog);
+    QVERIFY(!check(dialog, 1)->isChecked());
+    QVERIFY(check(dialog, 2)->isChecked());
+    QTest::mouseClick(option(dialog, 2), Qt::LeftButton);
+    QVERIFY(run.leave_settings_dialog("Command1"));
+    QCOMPARE(run.settings_file(), QByteArray("0,2,4,8,2,,,\r\n"));
+}
+
 void SettingsDialogTest::second_opening_raises_the_open_dialog() {
     ProgramRun run;
     HONGAMEN* window = run.start();
@@ -244,6 +335,32 @@ void SettingsDialogTest::second_opening_raises_the_open_dialog() {
     for (QWidget* top : QApplication::topLevelWidgets())
         dialogs += qobject_cast<JOGAI*>(top) && top->isVisible() ? 1 : 0;
     QCOMPARE(dialogs, 1);
+}
+
+void SettingsDialogTest::second_opening_restores_a_minimised_dialog() {
+    ProgramRun run;
+    HONGAMEN* window = run.start();
+    QVERIFY(window);
+    JOGAI* dialog = run.open_settings_dialog();
+    QVERIFY(dialog);
+    dialog->setWindowState(Qt::WindowMinimized);
+    QVERIFY(activate(window));
+    QVERIFY(dialog->isMinimized());
+
+    QCOMPARE(run.open_settings_dialog(), dialog);
+    QVERIFY(!dialog->isMinimized());
+    QVERIFY(dialog->isVisible());
+}
+
+void SettingsDialogTest::leaving_the_dialog_restores_a_minimised_main_window() {
+    ProgramRun run;
+    HONGAMEN* window = run.start();
+    QVERIFY(window);
+    QVERIFY(run.open_settings_dialog());
+    window->setWindowState(Qt::WindowMinimized);
+    QVERIFY(run.leave_settings_dialog("Command2"));
+    QVERIFY(!window->isMinimized());
+    QVERIFY(entry_box(window)->hasFocus());
 }
 
 void SettingsDialogTest::main_window_closed_while_dialog_open_is_made_anew_data() {

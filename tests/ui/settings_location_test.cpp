@@ -14,6 +14,8 @@ class SettingsLocationTest : public QObject {
 private slots:
     void choice_data();
     void choice();
+    void config_folder_from_xdg_config_home_data();
+    void config_folder_from_xdg_config_home();
 };
 
 void SettingsLocationTest::choice_data() {
@@ -50,6 +52,36 @@ void SettingsLocationTest::choice() {
     QCOMPARE(to_qstring(chosen), config_chosen ? config_folder : program_folder);
     // The configuration folder is made only when it is the one chosen.
     QCOMPARE(QDir(config_folder).exists(), config_chosen);
+}
+
+void SettingsLocationTest::config_folder_from_xdg_config_home_data() {
+    QTest::addColumn<QString>("xdg_config_home");
+    QTest::addColumn<QString>("expected_parent");  // "" for ~/.config
+    const QString absolute = QDir::tempPath() + QStringLiteral("/parubo-xdg");
+    QTest::newRow("absolute") << absolute << absolute;
+    QTest::newRow("relative") << QStringLiteral("rel/cfg") << QString();
+    QTest::newRow("dot relative") << QStringLiteral("./cfg") << QString();
+    QTest::newRow("unset") << QString() << QString();
+}
+
+void SettingsLocationTest::config_folder_from_xdg_config_home() {
+    QFETCH(QString, xdg_config_home);
+    QFETCH(QString, expected_parent);
+
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    if (xdg_config_home.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(xdg_config_home));
+    const QString folder = user_config_folder();
+    if (saved.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", saved);
+
+    const QString parent = expected_parent.isEmpty() ? QDir::homePath() + QStringLiteral("/.config") : expected_parent;
+    QCOMPARE(folder, parent + QLatin1Char('/') + QCoreApplication::applicationName());
+    QVERIFY(QDir::isAbsolutePath(folder));
 }
 
 QTEST_MAIN(SettingsLocationTest)
