@@ -94,27 +94,47 @@ struct Module1 {
     int ZURENISSU = 0;
 };
 
+// The setting that holds a day class (m.*class_setting(c)), and the bit
+// value that excludes it.
+inline constexpr SettingValue Module1::*class_setting(DayClass day_class) {
+    switch (day_class) {
+        case DayClass::Saturday: return &Module1::DOYOU;
+        case DayClass::Sunday: return &Module1::NICHIYOU;
+        case DayClass::Holiday: return &Module1::SHUKUJITSU;
+        case DayClass::NewYear: return &Module1::SHOGATSU;
+    }
+    return &Module1::DOYOU;
+}
+
+inline constexpr int class_bit(DayClass day_class) {
+    switch (day_class) {
+        case DayClass::Saturday: return kSaturdayBit;
+        case DayClass::Sunday: return kSundayBit;
+        case DayClass::Holiday: return kHolidayBit;
+        case DayClass::NewYear: return kNewYearBit;
+    }
+    return 0;
+}
+
 // A day class counts as non-business only when its setting equals its bit
 // value exactly; 0, empty and any other value leave it a business-day class.
 inline bool class_excluded(const Module1& m, DayClass day_class) {
-    switch (day_class) {
-        case DayClass::Saturday: return value_of(m.DOYOU) == kSaturdayBit;
-        case DayClass::Sunday: return value_of(m.NICHIYOU) == kSundayBit;
-        case DayClass::Holiday: return value_of(m.SHUKUJITSU) == kHolidayBit;
-        case DayClass::NewYear: return value_of(m.SHOGATSU) == kNewYearBit;
-    }
-    return false;
+    return value_of(m.*class_setting(day_class)) == class_bit(day_class);
+}
+
+// What the windows show of a day class: ticked or listed for its bit value,
+// unticked or hidden for 0 (or empty), and left as they are for any other
+// value a hand-edited file may hold.
+enum class ClassShown { Excluded, NotExcluded, LeftAsIs };
+inline ClassShown class_shown(const Module1& m, DayClass day_class) {
+    if (class_excluded(m, day_class)) return ClassShown::Excluded;
+    return value_of(m.*class_setting(day_class)) == 0 ? ClassShown::NotExcluded : ClassShown::LeftAsIs;
 }
 
 // Sets a day class as the settings dialog writes it: its bit value when the
 // class is excluded, 0 when it is not.
 inline void set_class_excluded(Module1& m, DayClass day_class, bool excluded) {
-    switch (day_class) {
-        case DayClass::Saturday: m.DOYOU = excluded ? kSaturdayBit : 0; break;
-        case DayClass::Sunday: m.NICHIYOU = excluded ? kSundayBit : 0; break;
-        case DayClass::Holiday: m.SHUKUJITSU = excluded ? kHolidayBit : 0; break;
-        case DayClass::NewYear: m.SHOGATSU = excluded ? kNewYearBit : 0; break;
-    }
+    m.*class_setting(day_class) = excluded ? class_bit(day_class) : 0;
 }
 
 }  // namespace parubo

@@ -109,16 +109,13 @@ LoadResult HONGAMEN::load_settings() {
 }
 
 void HONGAMEN::show_settings_on_display() {
-    auto show_day_class = [](QLabel* label, const SettingValue& value, int bit) {
-        if (value_of(value) == bit)
-            label->show();
-        else if (value_of(value) == 0)
-            label->hide();
-    };
-    show_day_class(c_.label(12), m_.DOYOU, kSaturdayBit);
-    show_day_class(c_.label(13), m_.NICHIYOU, kSundayBit);
-    show_day_class(c_.label(14), m_.SHUKUJITSU, kHolidayBit);
-    show_day_class(c_.label(15), m_.SHOGATSU, kNewYearBit);
+    // Label12 to Label15 list Saturdays, Sundays, holidays and 1 to 3 January.
+    constexpr DayClass kListed[] = {DayClass::Saturday, DayClass::Sunday, DayClass::Holiday, DayClass::NewYear};
+    for (int i = 0; i < 4; ++i) {
+        const ClassShown shown = class_shown(m_, kListed[i]);
+        if (shown == ClassShown::Excluded) c_.label(12 + i)->show();
+        if (shown == ClassShown::NotExcluded) c_.label(12 + i)->hide();
+    }
 
     if (value_of(m_.NENHYOJI) == kWesternYears)
         c_.label(19)->setText(QStringLiteral("西暦"));

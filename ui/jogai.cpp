@@ -11,13 +11,13 @@ namespace parubo::ui {
 
 namespace {
 
-// A box or option is moved only by the value 0 and by its own "on" value.
-void mirror(QAbstractButton* button, const SettingValue& value, int on_value) {
-    const int v = value_of(value);
-    if (v == 0)
-        button->setChecked(false);
-    else if (v == on_value)
-        button->setChecked(true);
+// The day class of each check box, Check1 to Check4.
+constexpr DayClass kDayClassOfBox[] = {DayClass::Saturday, DayClass::Sunday, DayClass::Holiday, DayClass::NewYear};
+
+// A box is moved only by the value 0 and by its class's own bit value.
+void mirror(QAbstractButton* button, ClassShown shown) {
+    if (shown == ClassShown::NotExcluded) button->setChecked(false);
+    if (shown == ClassShown::Excluded) button->setChecked(true);
 }
 
 }  // namespace
@@ -33,13 +33,10 @@ JOGAI::JOGAI(Module1& module, std::filesystem::path settings_folder, ActivationT
 
     // toggled, not clicked: a box set by the activation stores its value too,
     // while a box nobody touches stores nothing.
-    const std::pair<SettingValue*, int> day_classes[] = {{&m_.DOYOU, kSaturdayBit},
-                                                         {&m_.NICHIYOU, kSundayBit},
-                                                         {&m_.SHUKUJITSU, kHolidayBit},
-                                                         {&m_.SHOGATSU, kNewYearBit}};
     for (int n = 1; n <= 4; ++n) {
-        const auto [value, bit] = day_classes[n - 1];
-        connect(c_.check(n), &QCheckBox::toggled, this, [value, bit](bool ticked) { *value = ticked ? bit : 0; });
+        const DayClass day_class = kDayClassOfBox[n - 1];
+        connect(c_.check(n), &QCheckBox::toggled, this,
+                [this, day_class](bool ticked) { set_class_excluded(m_, day_class, ticked); });
     }
     connect(c_.Option1, &QRadioButton::toggled, this, [this](bool on) {
         if (on) m_.NENHYOJI = kWesternYears;
@@ -54,10 +51,7 @@ JOGAI::JOGAI(Module1& module, std::filesystem::path settings_folder, ActivationT
 }
 
 void JOGAI::run_activation() {
-    mirror(c_.check(1), m_.DOYOU, kSaturdayBit);
-    mirror(c_.check(2), m_.NICHIYOU, kSundayBit);
-    mirror(c_.check(3), m_.SHUKUJITSU, kHolidayBit);
-    mirror(c_.check(4), m_.SHOGATSU, kNewYearBit);
+    for (int n = 1; n <= 4; ++n) mirror(c_.check(n), class_shown(m_, kDayClassOfBox[n - 1]));
     if (value_of(m_.NENHYOJI) == kWesternYears)
         c_.Option1->setChecked(true);
     else if (value_of(m_.NENHYOJI) == kEraYears)
