@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 #include "appearance.h"
+#include "classic_frame.h"
 #include "twips.h"
 
 namespace parubo::ui {
@@ -40,7 +41,7 @@ void give_single_border(QLabel* label) {
 }
 
 QGroupBox* make_frame(QWidget* parent, const QString& caption, const QRect& geometry) {
-    auto* frame = new QGroupBox(caption, parent);
+    auto* frame = new ClassicFrame(caption, parent);
     frame->setGeometry(geometry);
     set_background(frame, kWindowGreen);
     return frame;

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "appearance.h"
+#include "classic_frame.h"
 #include "program_windows.h"
 #include "settings_store.h"
 #include "twips.h"
@@ -19,7 +20,7 @@ const QColor kDialogBackground(255, 224, 192);
 const QColor kControlBackground(255, 255, 192);
 
 QGroupBox* make_frame(QWidget* parent, const QString& caption, const QRect& geometry) {
-    auto* frame = new QGroupBox(caption, parent);
+    auto* frame = new ClassicFrame(caption, parent);
     frame->setGeometry(geometry);
     set_background(frame, kControlBackground);
     return frame;
