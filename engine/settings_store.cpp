@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <limits>
 #include <random>
 #include <system_error>
@@ -124,13 +123,17 @@ std::string errno_reason(int error) { return std::error_code(error, std::generic
 
 // The first line of the file, without its line break and without a UTF-8
 // byte-order mark. nullopt when the file cannot be read.
+// Read with C stdio, as the save writes: an ifstream would initialise the
+// C++ locale machinery: a quarter of a megabyte of the start-up memory.
 std::optional<std::string> read_first_line(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    std::FILE* file = std::fopen(path.string().c_str(), "rb");
+    if (!file) return std::nullopt;
     std::string bytes(kLongestLine, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    const std::size_t count = std::fread(bytes.data(), 1, bytes.size(), file);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) return std::nullopt;
+    bytes.resize(count);
     if (bytes.empty()) return std::nullopt;  // an empty file fails the load
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
     const std::size_t end = bytes.find_first_of("\r\n");
