@@ -1,6 +1,7 @@
 #include "appearance.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPalette>
 #include <QWidget>
 
@@ -16,17 +17,27 @@ QFont make_font(const QString& family, qreal points, bool bold, QFont::StyleHint
     return font;
 }
 
+// The families the fonts are asked for by: the Windows fonts where they are
+// installed, else their IPA equivalents by their own names. A family that is
+// missing would cost a fontconfig fallback search for every script and size
+// before Qt tries the substitution: a fifth of the start-up.
+QString fixed_pitch_family = kFixedPitchFamily;
+QString proportional_family = kProportionalFamily;
+
 }  // namespace
 
 void install_fonts() {
     QFont::insertSubstitution(kFixedPitchFamily, QStringLiteral("IPAGothic"));
     QFont::insertSubstitution(kProportionalFamily, QStringLiteral("IPAPGothic"));
+    const QStringList installed = QFontDatabase::families();
+    if (!installed.contains(kFixedPitchFamily)) fixed_pitch_family = QStringLiteral("IPAGothic");
+    if (!installed.contains(kProportionalFamily)) proportional_family = QStringLiteral("IPAPGothic");
     QApplication::setFont(ms_pgothic(9));
 }
 
-QFont ms_gothic(qreal points, bool bold) { return make_font(kFixedPitchFamily, points, bold, QFont::TypeWriter); }
+QFont ms_gothic(qreal points, bool bold) { return make_font(fixed_pitch_family, points, bold, QFont::TypeWriter); }
 
-QFont ms_pgothic(qreal points, bool bold) { return make_font(kProportionalFamily, points, bold, QFont::SansSerif); }
+QFont ms_pgothic(qreal points, bool bold) { return make_font(proportional_family, points, bold, QFont::SansSerif); }
 
 void set_background(QWidget* widget, const QColor& colour) {
     // Labels and frames fill with the Window role, buttons such as check

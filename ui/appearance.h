@@ -1,7 +1,7 @@
 #pragma once
 // Fonts and colours shared by the windows. The code names the Windows fonts
-// "ＭＳ ゴシック" and "ＭＳ Ｐゴシック"; substitutions map them to the IPA
-// fonts where the Windows ones are missing.
+// "ＭＳ ゴシック" and "ＭＳ Ｐゴシック"; where they are missing, the fonts
+// are made with the IPA fonts' own names (see install_fonts).
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -33,7 +33,7 @@ inline const QColor kVersionText(255, 255, 0);
 }  // namespace colours
 
 // Call once after the QApplication exists and before any window is built:
-// registers the substitutions and makes ＭＳ Ｐゴシック 9 pt the default font
+// registers the substitutions, picks the installed families and makes ＭＳ Ｐゴシック 9 pt the default font
 // (menus, message boxes and controls whose font the layout does not give).
 void install_fonts();
 

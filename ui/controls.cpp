@@ -1,15 +1,15 @@
 #include "controls.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
 #include "appearance.h"
+#include "classic_frame.h"
 
 namespace parubo::ui {
 
 QWidget* make_frame(QWidget* parent, const QString& caption, const QRect& geometry, const QColor& background) {
-    QWidget* frame = new QGroupBox(caption, parent);
+    QWidget* frame = new ClassicFrame(caption, parent);
     frame->setGeometry(geometry);
     set_background(frame, background);
     return frame;

@@ -8,6 +8,7 @@
 
 #include "appearance.h"
 #include "module1.h"
+#include "program_icon.h"
 #include "program_windows.h"
 #include "settings_location.h"
 
@@ -62,6 +63,7 @@ int run_program() {
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("parubo"));
     install_fonts();
+    install_program_icon();
 
     Module1 module;
     ProgramWindows windows(module, settings_folder());

@@ -155,7 +155,7 @@ void LayoutTest::main_window_places_and_looks() {
     for (int n : {1, 2, 4, 19}) QVERIFY(label(window, n)->alignment() & Qt::AlignHCenter);
     QVERIFY(label(window, 3)->alignment() & Qt::AlignLeft);
     for (int n : {1, 5, 12, 17}) QCOMPARE(background_of(label(window, n)), QColor(Qt::white));
-    QCOMPARE(label(window, 1)->font().family(), kProportionalFamily);
+    QCOMPARE(label(window, 1)->font().family(), ms_pgothic(9).family());
     QCOMPARE(label(window, 1)->font().pointSizeF(), 9.75);
     for (int n : {3, 4}) {
         QCOMPARE(label(window, n)->font().pointSizeF(), 11.25);
@@ -349,10 +349,10 @@ void LayoutTest::holiday_list_window() {
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     QCOMPARE(background_of(label(&holidays, 1)), QColor(255, 255, 192));
     QVERIFY(button(&holidays, "Command1")->hasFocus());
-    QCOMPARE(button(&holidays, "Command1")->font().family(), kProportionalFamily);
+    QCOMPARE(button(&holidays, "Command1")->font().family(), ms_pgothic(9).family());
 
     QLabel* panel = label(&holidays, 1);
-    QCOMPARE(panel->font().family(), kFixedPitchFamily);
+    QCOMPARE(panel->font().family(), ms_gothic(9).family());
     QCOMPARE(panel->font().pointSizeF(), 9.0);
     const QStringList lines = text_lines(kHolidayListText);
     QCOMPARE(panel_lines(panel), lines);
