@@ -10,12 +10,23 @@
 
 namespace parubo::ui {
 
+// On Windows a path is wide text: a narrow string would be read in the ANSI
+// code page and lose every character outside it (a Japanese user name in the
+// settings folder). Elsewhere file names are bytes, encoded as Qt encodes them.
 std::filesystem::path to_path(const QString& folder) {
+#ifdef _WIN32
+    return std::filesystem::path(folder.toStdWString());
+#else
     return std::filesystem::path(QFile::encodeName(folder).toStdString());
+#endif
 }
 
 QString to_qstring(const std::filesystem::path& path) {
+#ifdef _WIN32
+    return QString::fromStdWString(path.wstring());
+#else
     return QFile::decodeName(QByteArray::fromStdString(path.string()));
+#endif
 }
 
 std::filesystem::path choose_settings_folder(const QString& program_folder, const QString& config_folder,
