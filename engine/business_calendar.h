@@ -9,6 +9,8 @@
 //   - the total of the weights: 0 exactly for a business day,
 //   - the reason text the result lines show for a closed day ("" for a
 //     business day).
+// Every field of a record is written, those that do not apply with their
+// empty value (0, ""): a record may still hold a day of an earlier call.
 // It is given the day classes that count as closed as plain data, never the
 // settings themselves, and it must give the same answer for the same span
 // whatever it was asked before. Whatever a calendar knows beyond the span

@@ -1,7 +1,7 @@
 #include "holiday_table_calendar.h"
 
-#include <array>
 #include <chrono>
+#include <string>
 
 namespace parubo {
 
@@ -14,47 +14,57 @@ constexpr std::string_view kNewYearText = "正月休日";
 constexpr int kFirstHolidaySlot = 1;
 constexpr int kLastHolidaySlot = 17;
 
-// A holiday slot whose date falls within the span.
-struct NearbyHoliday {
-    Date date;
-    std::string_view name;
-};
-
-struct NearbyHolidays {
-    std::array<NearbyHoliday, kLastHolidaySlot> items{};
-    int count = 0;
-};
-
-// The table's holidays within [first, last], in slot order, so that a later
-// slot still overwrites the name of an earlier one on the same day.
-NearbyHolidays holidays_between(const HolidayDates* dates, const HolidayNames* names, Date first, Date last) {
-    NearbyHolidays nearby;
-    if (!dates || !names) return nearby;
-    for (int slot = kFirstHolidaySlot; slot <= kLastHolidaySlot; ++slot) {
-        const auto& date = (*dates)[slot];
-        if (!date || *date < first || *date > last) continue;  // an empty slot matches no day
-        nearby.items[nearby.count++] = {*date, (*names)[slot].value_or(std::string_view{})};
-    }
-    return nearby;
+// The day after `d`, in calendar terms: the next day of the month, or the
+// first of the next month. Converting each day of the span to and from a day
+// count (sys_days) instead cost about 1,250 more instructions a resolution
+// of 29 days.
+Date next_day(Date d) {
+    using namespace std::chrono;
+    if (d.day() < year_month_day_last{d.year(), month_day_last{d.month()}}.day())
+        return Date{d.year(), d.month(), d.day() + days{1}};
+    const year_month next_month = year_month{d.year(), d.month()} + months{1};
+    return Date{next_month.year(), next_month.month(), day{1}};
 }
 
-void classify_day(const ClosedDayClasses& closed, const NearbyHolidays& holidays, std::chrono::weekday weekday,
-                  DayRecord& r) {
-    if (closed.saturdays && weekday == std::chrono::Saturday) r.saturday = kSaturdayWeight;
-    if (closed.sundays && weekday == std::chrono::Sunday) r.sunday = kSundayWeight;
-    if (closed.new_year && r.date.month() == std::chrono::January && r.date.day() <= std::chrono::day{3}) {
-        r.new_year = kNewYearWeight;
-        r.holiday_name = kNewYearText;
-    }
-    if (closed.holidays) {
-        for (int i = 0; i < holidays.count; ++i) {
-            if (holidays.items[i].date == r.date) {
-                r.holiday = kHolidayWeight;
-                r.holiday_name = holidays.items[i].name;
-            }
+// Dates, weekdays and the classes a day closes by itself (Saturdays,
+// Sundays, 1 to 3 January); every other field emptied.
+void classify_days_of_week(Date first, std::span<DayRecord> days, const ClosedDayClasses& closed) {
+    Date date = first;
+    std::chrono::weekday weekday{std::chrono::sys_days{first}};
+    for (DayRecord& r : days) {
+        r.date = date;
+        r.weekday = weekday_name(weekday);
+        r.saturday = closed.saturdays && weekday == std::chrono::Saturday ? kSaturdayWeight : 0;
+        r.sunday = closed.sundays && weekday == std::chrono::Sunday ? kSundayWeight : 0;
+        r.new_year = 0;
+        r.holiday_name = {};
+        if (closed.new_year && date.month() == std::chrono::January && date.day() <= std::chrono::day{3}) {
+            r.new_year = kNewYearWeight;
+            r.holiday_name = kNewYearText;
         }
+        r.holiday = 0;
+        r.substitute = 0;
+        r.substitute_for = {};
+        r.total = r.saturday + r.sunday + r.new_year;
+        date = next_day(date);
+        ++weekday;
     }
-    r.total = r.saturday + r.sunday + r.new_year + r.holiday;
+}
+
+// The table's holidays within the span, in slot order, so that a later slot
+// still overwrites the name of an earlier one on the same day. Each holiday
+// goes straight to its day instead of every day searching the table.
+void mark_holidays(const HolidayDates& dates, const HolidayNames& names, Date first, std::span<DayRecord> days) {
+    const Date last = days.back().date;
+    for (int slot = kFirstHolidaySlot; slot <= kLastHolidaySlot; ++slot) {
+        const auto& date = dates[slot];
+        if (!date || *date < first || *date > last) continue;  // an empty slot matches no day
+        DayRecord& r =
+            days[static_cast<std::size_t>((std::chrono::sys_days{*date} - std::chrono::sys_days{first}).count())];
+        r.holiday = kHolidayWeight;
+        r.holiday_name = names[slot].value_or(std::string_view{});
+        r.total = r.saturday + r.sunday + r.new_year + r.holiday;
+    }
 }
 
 // The reason of a day, written into `out` so that its storage is reused.
@@ -93,21 +103,8 @@ HolidayTableCalendar::HolidayTableCalendar(const std::optional<HolidayDates>& da
 
 void HolidayTableCalendar::classify(Date first, std::span<DayRecord> days, const ClosedDayClasses& closed) const {
     if (days.empty()) return;
-    const Date last = add_days(first, static_cast<int>(days.size()) - 1);
-    const NearbyHolidays holidays = holidays_between(dates_, names_, first, last);
-
-    std::chrono::sys_days day{first};
-    for (DayRecord& r : days) {
-        // Field by field, so that the reason keeps its storage.
-        r.saturday = r.sunday = r.new_year = r.holiday = r.substitute = r.total = 0;
-        r.holiday_name = {};
-        r.substitute_for = {};
-        r.date = Date{day};
-        const std::chrono::weekday weekday{day};
-        r.weekday = weekday_name(weekday);
-        classify_day(closed, holidays, weekday, r);
-        day += std::chrono::days{1};
-    }
+    classify_days_of_week(first, days, closed);
+    if (closed.holidays && dates_ && names_) mark_holidays(*dates_, *names_, first, days);
 
     // Substitute holidays: each Sunday holiday, in order, takes the first
     // business day from itself on.

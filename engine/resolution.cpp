@@ -50,8 +50,13 @@ ResultLabels KEISAN(Module1& m, const BusinessCalendar& calendar) {
     if (!m.NENGAPPI) return labels;  // callers never resolve without a current date
 
     // Days, classes and reasons from two weeks before the current date; the
-    // work table keeps the fifteen from the current date on.
-    std::array<DayRecord, kExaminedDays> days{};
+    // work table keeps the fifteen from the current date on. The examined
+    // days live on between calls, each thread its own: a fresh array cost
+    // about 970 of the 9,090 instructions of a typed date (clearing 29
+    // records, constructing and destroying their reasons, allocating the long
+    // ones anew). classify() sets every field, so nothing of an earlier call
+    // shows through.
+    thread_local std::array<DayRecord, kExaminedDays> days;
     calendar.classify(add_days(*m.NENGAPPI, -kLookBackDays), days, closed_day_classes(m));
     WorkTable& table = m.KEISANHYO ? *m.KEISANHYO : m.KEISANHYO.emplace();
     std::move(days.begin() + kLookBackDays, days.end(), table.begin());

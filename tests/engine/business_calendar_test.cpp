@@ -78,6 +78,52 @@ TEST(HolidayTableCalendar, AbsentTableHasNoHolidays) {
     EXPECT_EQ(days[0].reason, "日曜日");
 }
 
+// The calendar steps from day to day in calendar terms rather than
+// converting a day count for each day: every record's date and weekday must
+// still match the day count, across month ends, leap days (2000 and 2020 have
+// one, 1900 has none) and year ends.
+TEST(HolidayTableCalendar, DatesAndWeekdaysFollowTheDayCount) {
+    for (const Date first : {ymd(1899, 12, 20), ymd(1999, 12, 20), ymd(2019, 12, 20)}) {
+        SCOPED_TRACE(slashed(first));
+        const Module1 m = table_of(static_cast<int>(first.year()));
+        const auto days = classify(m, first, 400, kAllClosed);
+        for (std::size_t i = 0; i < days.size(); ++i) {
+            const Date expected = add_days(first, static_cast<int>(i));
+            ASSERT_EQ(slashed(days[i].date), slashed(expected)) << "day " << i;
+            ASSERT_EQ(days[i].weekday, weekday_name(expected)) << "day " << i;
+        }
+    }
+}
+
+// Records that still hold other days (a substitute holiday, New Year, long
+// reasons) come out exactly as fresh ones: the resolution reuses its records
+// from call to call.
+TEST(HolidayTableCalendar, ReusedRecordsShowNothingOfTheirPast) {
+    const Module1 m = table_of(2019);
+    for (const Date first : {ymd(2019, 1, 1), ymd(2019, 4, 27), ymd(2019, 11, 2)}) {
+        SCOPED_TRACE(slashed(first));
+        for (const ClosedDayClasses closed : {kAllClosed, ClosedDayClasses{}}) {
+            std::vector<DayRecord> reused = classify(m, ymd(2019, 5, 3), 10, kAllClosed);
+            HolidayTableCalendar(m.SHUKUBI, m.SHUKUMEI).classify(first, reused, closed);
+            const auto fresh = classify(m, first, reused.size(), closed);
+            for (std::size_t i = 0; i < fresh.size(); ++i) {
+                SCOPED_TRACE(i);
+                EXPECT_EQ(reused[i].date, fresh[i].date);
+                EXPECT_EQ(reused[i].weekday, fresh[i].weekday);
+                EXPECT_EQ(reused[i].saturday, fresh[i].saturday);
+                EXPECT_EQ(reused[i].sunday, fresh[i].sunday);
+                EXPECT_EQ(reused[i].new_year, fresh[i].new_year);
+                EXPECT_EQ(reused[i].holiday, fresh[i].holiday);
+                EXPECT_EQ(reused[i].holiday_name, fresh[i].holiday_name);
+                EXPECT_EQ(reused[i].substitute, fresh[i].substitute);
+                EXPECT_EQ(reused[i].substitute_for, fresh[i].substitute_for);
+                EXPECT_EQ(reused[i].total, fresh[i].total);
+                EXPECT_EQ(reused[i].reason, fresh[i].reason);
+            }
+        }
+    }
+}
+
 TEST(ClosedDayClasses, FollowTheClassBitRule) {
     Module1 m = default_module();
     EXPECT_EQ(closed_day_classes(m), kAllClosed);
