@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+// Read-only folders (permission bits, the immutable flag) and killed saves
+// (fork) are made with POSIX calls; on Windows those cases are skipped.
+#ifndef _WIN32
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -21,6 +24,7 @@
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include "settings_store.h"
 #include "test_support.h"
@@ -86,6 +90,7 @@ constexpr Settings kDefaults{1, 2, 4, 8, 1};
 constexpr Settings kUserChoice{0, 2, 0, 8, 2};
 constexpr std::string_view kUserRecord = "0,2,0,8,2,,,\r\n";
 
+#ifndef _WIN32
 // Makes a folder refuse new files for as long as it lives. Permission bits
 // do not stop root, so as root the folder (and, when asked, the file) is
 // made immutable instead, which binds root too.
@@ -206,6 +211,8 @@ TEST(SettingsFaultsTest, ReadOnlyFolderAndFileKeepTheOldRecordAndReportTheSave) 
     ASSERT_EQ(YOMIKOMI(reloaded, folder.path()).status, Status::Loaded);
     expect_settings(reloaded, kUserChoice);
 }
+
+#endif  // _WIN32
 
 // --- SE.DAT is a folder ---------------------------------------------------
 
@@ -391,6 +398,7 @@ TEST(SettingsFaultsTest, RandomBytesNeverBreakTheRoundTrip) {
     }
 }
 
+#ifndef _WIN32
 // --- A save cut short -----------------------------------------------------
 
 // A child process saves two records in turn as fast as it can and is killed
@@ -437,6 +445,8 @@ TEST(SettingsFaultsTest, SaveKilledAtAnyMomentLeavesTheOldOrTheNewRecord) {
     expect_saves_survive_kills(folder.path(), true);
 }
 
+#endif  // _WIN32
+
 // Each killed save leaves its temporary file; a later save clears those
 // nobody has written to for a while, and leaves a fresh one (another copy
 // of the program may be saving right now) alone.
@@ -456,6 +466,7 @@ TEST(SettingsFaultsTest, SaveRemovesTemporaryFilesLeftByKilledSaves) {
     EXPECT_EQ(read_bytes(folder.path() / kSettingsFileName), kUserRecord);
 }
 
+#ifndef _WIN32
 // In a folder that takes no new file the record is rewritten in place; a
 // kill may then leave the old record's tail after the new line, never an
 // empty or half-written first line.
@@ -466,6 +477,7 @@ TEST(SettingsFaultsTest, SaveInPlaceKilledAtAnyMomentStillLoadsOneRecord) {
     SKIP_UNLESS_EFFECTIVE(protection);
     expect_saves_survive_kills(folder.path(), false);
 }
+#endif  // _WIN32
 
 }  // namespace
 }  // namespace parubo
