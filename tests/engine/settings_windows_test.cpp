@@ -88,10 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, KAKIKOMIOnWindows,
 
 // A folder named in Japanese, as the window hands it over (UTF-16): the
 // first load creates SE.DAT there, a save replaces it, a reload reads it.
-// Disabled until the save opens its files by their UTF-16 name: with
-// MinGW, path::string() is UTF-8, which fopen reads in the ANSI code page,
-// so no file can be made in such a folder.
-TEST(SettingsOnWindows, DISABLED_FolderWithJapaneseName) {
+TEST(SettingsOnWindows, FolderWithJapaneseName) {
     TempFolder parent;
     const fs::path folder = parent.path() / fs::path(u8"設定テスト");
     ASSERT_TRUE(fs::create_directory(folder));
