@@ -340,6 +340,27 @@ TEST_F(CliSettingsFile, UnreadableOrShortFileIsAnErrorOfUse) {
     EXPECT_EQ(file_bytes(empty_file), "");
 }
 
+// The file name on the command line is UTF-8 (on Windows by the program's
+// manifest): a file in a folder named in Japanese is found and read. On
+// POSIX a name is bytes, and one that is no UTF-8 is still opened as given.
+TEST_F(CliSettingsFile, NamesAreReadAsUtf8) {
+    std::vector<std::string> folders = {"設定テスト"};
+#ifndef _WIN32
+    folders.push_back("latin1-\xe9t\xe9");
+#endif
+    for (const std::string& name : folders) {
+        const std::string folder = folder_.string() + "/" + name;
+        std::filesystem::create_directory(std::filesystem::path(std::u8string(folder.begin(), folder.end())));
+        std::ofstream(std::filesystem::path(std::u8string(folder.begin(), folder.end())) / "SE.DAT", std::ios::binary)
+            << "0,2,0,8,2,,,\r\n";
+        auto r = run({"--settings", folder + "/SE.DAT", "20191102"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out,
+                  "年月日：令和01年11月02日 土曜日\n"
+                  "パルボ： 令和01年11月02日 土曜日\n");
+    }
+}
+
 // --- Attacks ----------------------------------------------------------------
 
 // Settings files the CLI must refuse, at once and with a message that names
