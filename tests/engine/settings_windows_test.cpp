@@ -4,6 +4,13 @@
 // Built for Windows only.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <io.h>
+#include <share.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -108,6 +115,73 @@ TEST(SettingsOnWindows, FolderWithJapaneseName) {
     Module1 reloaded;
     ASSERT_EQ(YOMIKOMI(reloaded, folder).status, Status::Loaded);
     EXPECT_EQ(settings_record(reloaded), kOldRecord);
+}
+
+// A save leaves its temporary file when it is killed; the next save removes
+// such files once they are a day old, and only files of exactly its own
+// name form. A running save holds its file open without sharing, so its
+// file stays, whatever its date says, and goes once it is closed.
+TEST(SettingsOnWindows, SaveRemovesOnlyItsOwnAbandonedTemporaries) {
+    TempFolder folder;
+    auto own = [&](std::string_view letters) {
+        return folder.path() / ("SE.DAT." + std::string(letters) + ".parubo-save");
+    };
+    const fs::path abandoned = own("abandoned000");
+    const fs::path running = own("running0save");
+    const fs::path fresh = own("fresh0000000");
+    const std::vector<fs::path> kept = {fresh, own("ABCDEFGHIJKL"), own("abcdefghijk"),
+                                        folder.path() / "SE.DAT.tmp123456", folder.path() / "SE.DAT.bak"};
+    const auto two_days_ago = fs::file_time_type::clock::now() - std::chrono::hours(48);
+    for (const fs::path& path : kept) write_bytes(path, "1,2,");
+    for (const fs::path& path : {abandoned, running}) write_bytes(path, "1,2,");
+    for (const fs::path& path : kept) {
+        if (path != fresh) fs::last_write_time(path, two_days_ago);
+    }
+    fs::last_write_time(abandoned, two_days_ago);
+    fs::last_write_time(running, two_days_ago);
+
+    int held = -1;
+    ASSERT_EQ(::_wsopen_s(&held, running.c_str(), _O_RDWR | _O_BINARY, _SH_DENYRW, _S_IREAD | _S_IWRITE), 0);
+    const auto error = KAKIKOMI(testing::default_module(), folder.path());
+    ASSERT_FALSE(error.has_value()) << error->reason;
+    EXPECT_FALSE(fs::exists(abandoned));
+    EXPECT_TRUE(fs::exists(running));
+    for (const fs::path& path : kept) EXPECT_TRUE(fs::exists(path)) << path.string();
+    EXPECT_EQ(read_bytes(folder.path() / kSettingsFileName), kNewRecord);
+    ::_close(held);
+
+    ASSERT_FALSE(KAKIKOMI(testing::default_module(), folder.path()).has_value());
+    EXPECT_FALSE(fs::exists(running));
+}
+
+// A folder that takes no new file: the save rewrites SE.DAT in place, and
+// cuts it to the new record's length. Windows has no folder setting for this
+// that Wine honours, so scripts/test-windows makes one (immutable on Linux)
+// holding the old record and names it in PARUBO_FOLDER_TAKING_NO_FILE.
+TEST(SettingsOnWindows, FolderTakingNoFileGetsTheRecordInPlace) {
+    const char* named = std::getenv("PARUBO_FOLDER_TAKING_NO_FILE");
+    if (named == nullptr) GTEST_SKIP() << "PARUBO_FOLDER_TAKING_NO_FILE names no prepared folder";
+    const fs::path folder(named);
+    const fs::path file = folder / kSettingsFileName;
+    ASSERT_EQ(read_bytes(file), kOldRecord);
+    {
+        std::ofstream probe(folder / "probe.txt");
+        if (probe.is_open()) {
+            probe.close();
+            fs::remove(folder / "probe.txt");
+            GTEST_SKIP() << named << " takes new files";
+        }
+    }
+
+    Module1 longer = testing::default_module();
+    longer.YOBI1 = std::string(100, 'x');
+    auto error = KAKIKOMI(longer, folder);
+    ASSERT_FALSE(error.has_value()) << error->reason;
+    EXPECT_EQ(read_bytes(file), settings_record(longer));
+    error = KAKIKOMI(testing::default_module(), folder);
+    ASSERT_FALSE(error.has_value()) << error->reason;
+    EXPECT_EQ(read_bytes(file), kNewRecord);
+    EXPECT_EQ(files_in(folder), std::vector<fs::path>{kSettingsFileName});
 }
 
 }  // namespace
