@@ -1,5 +1,8 @@
 #include "cli_settings.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "settings_store.h"
 
 namespace parubo::cli {
@@ -17,6 +20,18 @@ std::string problem_text(const std::string& path, const LoadResult& result) {
     }
 }
 
+// A file name from the command line, which is UTF-8 on every system (on
+// Windows by the program's manifest). Made from char8_t text, the path reads
+// it as UTF-8; from char text, Windows would read it in the C runtime's code
+// page and find no file under a Japanese name. Nullopt when it is no UTF-8.
+std::optional<std::filesystem::path> path_from_utf8(const std::string& name) {
+    try {
+        return std::filesystem::path(std::u8string(name.begin(), name.end()));
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> apply_settings(Module1& m, const CliOptions& options) {
@@ -24,7 +39,9 @@ std::optional<std::string> apply_settings(Module1& m, const CliOptions& options)
 
     if (options.settings_file) {
         // The window's own reader: first line only, bounded, regular files only.
-        const LoadResult loaded = read_settings_file(m, *options.settings_file);
+        const auto path = path_from_utf8(*options.settings_file);
+        if (!path) return "cannot read settings file '" + *options.settings_file + "': the name is not UTF-8";
+        const LoadResult loaded = read_settings_file(m, *path);
         if (loaded.status != LoadResult::Status::Loaded) return problem_text(*options.settings_file, loaded);
     }
 

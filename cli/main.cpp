@@ -4,8 +4,10 @@
 
 #include "cli_app.h"
 #include "standard_input.h"
+#include "windows_console.h"
 
 int main(int argc, char** argv) {
+    const parubo::cli::Utf8Console console;
     // Output is built in large buffers; C stdio is never mixed in.
     std::ios::sync_with_stdio(false);
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -11,11 +11,15 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <process.h>
+#else
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include "cli_app.h"
 #include "date_entry.h"
@@ -336,24 +340,51 @@ TEST_F(CliSettingsFile, UnreadableOrShortFileIsAnErrorOfUse) {
     EXPECT_EQ(file_bytes(empty_file), "");
 }
 
+// The file name on the command line is UTF-8 (on Windows by the program's
+// manifest): a file in a folder named in Japanese is found and read. On
+// POSIX a name is bytes, and one that is no UTF-8 is still opened as given.
+TEST_F(CliSettingsFile, NamesAreReadAsUtf8) {
+    std::vector<std::string> folders = {"設定テスト"};
+#ifndef _WIN32
+    folders.push_back("latin1-\xe9t\xe9");
+#endif
+    for (const std::string& name : folders) {
+        const std::string folder = folder_.string() + "/" + name;
+        std::filesystem::create_directory(std::filesystem::path(std::u8string(folder.begin(), folder.end())));
+        std::ofstream(std::filesystem::path(std::u8string(folder.begin(), folder.end())) / "SE.DAT", std::ios::binary)
+            << "0,2,0,8,2,,,\r\n";
+        auto r = run({"--settings", folder + "/SE.DAT", "20191102"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out,
+                  "年月日：令和01年11月02日 土曜日\n"
+                  "パルボ： 令和01年11月02日 土曜日\n");
+    }
+}
+
 // --- Attacks ----------------------------------------------------------------
 
 // Settings files the CLI must refuse, at once and with a message that names
 // the file and what is wrong, without reading them whole or waiting on them.
 TEST_F(CliSettingsFile, RefusesWhatIsNoUsableSettingsFileAtOnce) {
-    const std::string fifo = (folder_ / "pipe").string();
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     struct Case {
         std::string path;
         std::string cause;
     };
-    const Case cases[] = {
-        {"/dev/zero", "is a device"},
-        {fifo, "is a named pipe"},  // no writer: opening it for reading would wait for ever
+    std::vector<Case> cases = {
         {folder_.string(), "is a folder"},
         {write_settings("0,2,4\r\n8,1,,,\r\n"), "ends before its eighth field"},  // split record, as the window
         {(folder_ / "missing").string(), "No such file"},
     };
+#ifdef _WIN32
+    // The null device, in every folder: refused at once, never read; the
+    // C runtime's words for it differ between Windows versions and Wine.
+    cases.push_back({"NUL", ""});
+#else
+    const std::string fifo = (folder_ / "pipe").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    cases.push_back({"/dev/zero", "is a device"});
+    cases.push_back({fifo, "is a named pipe"});  // no writer: opening it for reading would wait for ever
+#endif
     for (const auto& c : cases) {
         const auto begin = std::chrono::steady_clock::now();
         auto r = run({"--settings", c.path, "20191102"});
@@ -428,6 +459,9 @@ TEST(CliStdin, LongLineIsQuotedShortWithControlCharactersVisible) {
     EXPECT_EQ(json_dates(out_lines[1] + "\n"), std::vector<std::string>{"2019/11/02"});
 }
 
+// The real program under bash redirections, /dev/full and fork: POSIX only.
+// scripts/test-windows runs parubo-cli.exe under Wine on its own cases.
+#ifndef _WIN32
 // Runs the real program under bash with `shell` redirections; returns the
 // exit status and standard error.
 CliRun run_program(const std::string& shell_command) {
@@ -505,5 +539,7 @@ TEST(CliProgram, MemoryStaysFlatOnLargeRejectedInput) {
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_LT(usage.ru_maxrss, 16 * 1024) << "peak resident size in KiB";
 }
+
+#endif  // _WIN32
 
 }  // namespace

@@ -19,6 +19,10 @@
 #include <string>
 #include <vector>
 
+// Read-only folders (permission bits, the immutable flag), killed saves
+// (fork) and the attacks (links, pipes, owners) are made with POSIX calls;
+// on Windows those cases are left out.
+#ifndef _WIN32
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/file.h>
@@ -27,6 +31,7 @@
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include "settings_store.h"
 #include "test_support.h"
@@ -92,6 +97,7 @@ constexpr Settings kDefaults{1, 2, 4, 8, 1};
 constexpr Settings kUserChoice{0, 2, 0, 8, 2};
 constexpr std::string_view kUserRecord = "0,2,0,8,2,,,\r\n";
 
+#ifndef _WIN32
 // Makes a folder refuse new files for as long as it lives. Permission bits
 // do not stop root, so as root the folder (and, when asked, the file) is
 // made immutable instead, which binds root too.
@@ -212,6 +218,8 @@ TEST(SettingsFaultsTest, ReadOnlyFolderAndFileKeepTheOldRecordAndReportTheSave) 
     ASSERT_EQ(YOMIKOMI(reloaded, folder.path()).status, Status::Loaded);
     expect_settings(reloaded, kUserChoice);
 }
+
+#endif  // _WIN32
 
 // --- SE.DAT is a folder ---------------------------------------------------
 
@@ -399,6 +407,9 @@ TEST(SettingsFaultsTest, RandomBytesNeverBreakTheRoundTrip) {
     }
 }
 
+// Killed saves (fork), links, pipes, owners and permission bits are POSIX
+// matters; what Windows does instead is in settings_windows_test.cpp.
+#ifndef _WIN32
 // --- A save cut short -----------------------------------------------------
 
 // A child process saves two records in turn as fast as it can and is killed
@@ -695,6 +706,8 @@ TEST(SettingsFaultsTest, SaveKeepsThePermissionBits) {
         EXPECT_EQ(read_bytes(file), "1,2,4,8,1,,,\r\n");
     }
 }
+
+#endif  // _WIN32
 
 }  // namespace
 }  // namespace parubo
