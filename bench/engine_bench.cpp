@@ -10,19 +10,19 @@
 #include "calendar_date.h"
 #include "date_entry.h"
 #include "month_stepping.h"
+#include "settings_store.h"
+#include "show_date.h"
 
 namespace {
 
 using namespace parubo;
 
+// The default settings with the given year display, as a load leaves them.
 Module1 settings_loaded(int year_display) {
     Module1 m;
-    m.DOYOU = kSaturdayBit;
-    m.NICHIYOU = kSundayBit;
-    m.SHUKUJITSU = kHolidayBit;
-    m.SHOGATSU = kNewYearBit;
+    set_default_settings(m);
     m.NENHYOJI = year_display;
-    m.HYOJIFMT = year_display == kEraYears ? DisplayPattern::Era : DisplayPattern::Kanji;
+    set_pattern_after_load(m);
     return m;
 }
 
@@ -78,6 +78,20 @@ void BM_EnterRejected(benchmark::State& state) {
     }
 }
 
+// One resolution alone: a date made current, HATABI, KEISAN and every label,
+// without the typed text's checks.
+void BM_ShowDate(benchmark::State& state) {
+    Module1 m = settings_loaded(kWesternYears);
+    std::vector<Date> dates;
+    for (Date d = *make_date(1925, 1, 1); d <= *make_date(2117, 12, 31); d = add_days(d, 7)) dates.push_back(d);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        ShownDate shown = show_date(m, dates[i]);
+        benchmark::DoNotOptimize(shown);
+        if (++i == dates.size()) i = 0;
+    }
+}
+
 // ▲翌月同日 over and over from one typed date.
 void BM_StepMonth(benchmark::State& state) {
     Module1 m = settings_loaded(kWesternYears);
@@ -98,6 +112,7 @@ void BM_StepMonth(benchmark::State& state) {
 BENCHMARK(BM_EnterWestern);
 BENCHMARK(BM_EnterEra);
 BENCHMARK(BM_EnterRejected);
+BENCHMARK(BM_ShowDate);
 BENCHMARK(BM_StepMonth);
 
 }  // namespace

@@ -1,61 +1,40 @@
 #include "cli_settings.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
-
 #include "settings_store.h"
 
 namespace parubo::cli {
 namespace {
 
-// The display pattern a settings load leaves: the first date label of the
-// window shows it. Any other year-display value keeps the pattern.
-void set_loaded_pattern(Module1& m) {
-    if (value_of(m.NENHYOJI) == kWesternYears) m.HYOJIFMT = DisplayPattern::Kanji;
-    if (value_of(m.NENHYOJI) == kEraYears) m.HYOJIFMT = DisplayPattern::Era;
+// The load's problem as parubo-cli says it, naming the file.
+std::string problem_text(const std::string& path, const LoadResult& result) {
+    const std::string reason = result.error ? result.error->reason : std::string();
+    switch (result.problem) {
+        case LoadProblem::NotARegularFile: return "settings file '" + path + "' is not a regular file: it " + reason;
+        case LoadProblem::Empty: return "settings file '" + path + "' is empty";
+        case LoadProblem::TooFewFields:
+            return "settings file '" + path + "' ends before its eighth field (" + reason + ")";
+        default: return "cannot read settings file '" + path + "': " + reason;
+    }
 }
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-// Whole file as bytes, or an error text.
-std::optional<std::string> read_file(const std::string& path, std::string& contents) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) return "cannot read settings file '" + path + "': " + std::strerror(errno);
-    char chunk[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) contents.append(chunk, got);
-    if (std::ferror(file.get())) return "cannot read settings file '" + path + "': " + std::strerror(errno);
-    return std::nullopt;
-}
-
-int class_value(bool on, int bit) { return on ? bit : 0; }
 
 }  // namespace
 
 std::optional<std::string> apply_settings(Module1& m, const CliOptions& options) {
-    m.DOYOU = kSaturdayBit;
-    m.NICHIYOU = kSundayBit;
-    m.SHUKUJITSU = kHolidayBit;
-    m.SHOGATSU = kNewYearBit;
-    m.NENHYOJI = kWesternYears;
+    set_default_settings(m);
 
     if (options.settings_file) {
-        std::string contents;
-        if (auto error = read_file(*options.settings_file, contents)) return error;
-        if (!read_settings_record(m, contents))
-            return "settings file '" + *options.settings_file + "' is empty or ends before its eighth field";
+        // The window's own reader: first line only, bounded, regular files only.
+        const LoadResult loaded = read_settings_file(m, *options.settings_file);
+        if (loaded.status != LoadResult::Status::Loaded) return problem_text(*options.settings_file, loaded);
     }
 
-    if (options.saturday) m.DOYOU = class_value(*options.saturday, kSaturdayBit);
-    if (options.sunday) m.NICHIYOU = class_value(*options.sunday, kSundayBit);
-    if (options.holidays) m.SHUKUJITSU = class_value(*options.holidays, kHolidayBit);
-    if (options.new_year) m.SHOGATSU = class_value(*options.new_year, kNewYearBit);
+    if (options.saturday) set_class_excluded(m, DayClass::Saturday, *options.saturday);
+    if (options.sunday) set_class_excluded(m, DayClass::Sunday, *options.sunday);
+    if (options.holidays) set_class_excluded(m, DayClass::Holiday, *options.holidays);
+    if (options.new_year) set_class_excluded(m, DayClass::NewYear, *options.new_year);
     if (options.year_display) m.NENHYOJI = *options.year_display;
-    set_loaded_pattern(m);
+    // The first date label shows the pattern a settings load leaves.
+    set_pattern_after_load(m);
     return std::nullopt;
 }
 

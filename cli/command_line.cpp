@@ -33,7 +33,10 @@ constexpr std::string_view kFullUsage =
     "\n"
     "With no DATE, reads one date a line from standard input (a trailing CR is\n"
     "removed). An empty line is checked like an empty entry box and is rejected\n"
-    "with 入力してください！.\n"
+    "with 入力してください！. Of a line longer than 1024 bytes only the start is\n"
+    "kept (it is rejected in any case); its message quotes at most 64 bytes, with\n"
+    "control characters as \\xNN, and gives the line's length. Answers are\n"
+    "written as they come, and the first failed write ends the program.\n"
     "\n"
     "Calendars:\n"
     "  window  the default: the calendar of the パルボ window, with the holiday\n"
@@ -77,8 +80,10 @@ constexpr std::string_view kFullUsage =
     "                       list the holidays of the calendar in those years and\n"
     "                       exit (bank adds 31 December, 2 and 3 January); takes\n"
     "                       no DATE\n"
-    "  --settings FILE      read the five settings from FILE, an SE.DAT-format file\n"
-    "                       (never written); default settings are 1,2,4,8,1\n"
+    "  --settings FILE      read the settings from FILE, an SE.DAT-format file, as the\n"
+    "                       window reads SE.DAT: a regular file only (a pipe, device\n"
+    "                       or folder is refused), its first line, eight fields;\n"
+    "                       never written. The defaults are 1,2,4,8,1,,,\n"
     "  --saturday on|off    Saturdays are non-business days (on) or not (off)\n"
     "  --sunday on|off      the same for Sundays\n"
     "  --holidays on|off    the same for national holidays\n"
@@ -93,8 +98,9 @@ constexpr std::string_view kFullUsage =
     "their order. Options may also be written --name=VALUE.\n"
     "\n"
     "Exit status: 0 all dates resolved; 1 a date was rejected (its message goes to\n"
-    "standard error; the other dates are still processed); 2 usage error or an\n"
-    "unreadable settings file.\n";
+    "standard error; the other dates are still processed) or the output could not\n"
+    "be written; 2 usage error, an unusable settings file, or a standard input that\n"
+    "is closed or a folder.\n";
 
 constexpr std::string_view kVersionLine = "parubo-cli " PARUBO_VERSION "\n";
 

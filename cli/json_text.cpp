@@ -1,38 +1,11 @@
 #include "json_text.h"
 
+#include "utf8.h"
+
 namespace parubo::cli {
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
-
-// Length of the well-formed UTF-8 sequence starting at text[i] (a lead byte
-// of 0x80 or above), or 0 when it is malformed: stray continuation bytes,
-// overlong forms, surrogates and values above U+10FFFF.
-std::size_t utf8_sequence_length(std::string_view text, std::size_t i) {
-    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size()) return 0;
-    if (byte(i + 1) < low || byte(i + 1) > high) return 0;
-    for (std::size_t k = 2; k < length; ++k) {
-        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
-    }
-    return length;
-}
 
 void append_control(std::string& out, unsigned char c) {
     constexpr char kHex[] = "0123456789abcdef";
@@ -60,8 +33,8 @@ void append_json_string(std::string& out, std::string_view text) {
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
-            if (std::size_t length = utf8_sequence_length(text, i)) {
-                i += length;
+            if (const Utf8Character character = decode_utf8(text, i); character.valid) {
+                i += character.length;
                 continue;
             }
             flush_run();

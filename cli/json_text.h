@@ -1,5 +1,6 @@
 #pragma once
 // Writing text as a JSON string.
+#include <cstddef>
 #include <string>
 #include <string_view>
 

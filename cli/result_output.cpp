@@ -28,8 +28,7 @@ void append_key(std::string& out, std::string_view key) {
 }  // namespace
 
 std::string current_date_text(const Module1& m) {
-    auto date = parse_canonical(m.NENGAPPI);
-    return date ? result_date_text(m, *date) : m.NENGAPPI;
+    return m.NENGAPPI ? result_date_text(m, *m.NENGAPPI) : std::string();
 }
 
 void append_human_block(std::string& out, const ResolvedDate& resolved) {
@@ -55,7 +54,7 @@ void append_json_result(std::string& out, std::string_view input, const Resolved
     out += "{\"input\": ";
     append_json_string(out, input);
     append_key(out, "date");
-    append_json_string(out, m.NENGAPPI);
+    append_json_string(out, m.NENGAPPI ? canonical_text(*m.NENGAPPI) : std::string());
     append_key(out, "weekday");
     append_json_string(out, resolved.weekday);
     append_key(out, "date_text");

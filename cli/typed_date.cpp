@@ -35,7 +35,7 @@ TypedDate read_typed_date(std::string_view typed) {
     if (outcome.kind != EnterOutcome::Kind::Accepted) {
         return {std::nullopt, outcome.message.empty() ? kMsgPleaseType : outcome.message};
     }
-    return {parse_canonical(m.NENGAPPI), {}};
+    return {m.NENGAPPI, {}};
 }
 
 }  // namespace parubo::cli

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace parubo {
 
@@ -31,39 +32,26 @@ int year_of(Date d) { return static_cast<int>(d.year()); }
 int month_of(Date d) { return static_cast<int>(static_cast<unsigned>(d.month())); }
 int day_of(Date d) { return static_cast<int>(static_cast<unsigned>(d.day())); }
 
-// A date text put together in place and turned into a string once, so that
-// formatting costs one allocation at most. Dates are formatted on every
-// resolution, several times.
-class DateText {
-public:
-    void add(std::string_view piece) {
-        piece.copy(data_ + size_, piece.size());
-        size_ += piece.size();
-    }
-    // n (0 or more) zero-padded to `width` digits, more digits when larger.
-    void add_number(int n, int width) {
-        char digits[12];
-        int length = 0;
-        unsigned value = n < 0 ? 0u : static_cast<unsigned>(n);
-        do {
-            digits[length++] = static_cast<char>('0' + value % 10);
-            value /= 10;
-        } while (value != 0);
-        while (length < width) digits[length++] = '0';
-        while (length > 0) data_[size_++] = digits[--length];
-    }
-    void add_month_day_kanji(Date d) {
-        add_number(month_of(d), 2);
-        add("月");
-        add_number(day_of(d), 2);
-        add("日");
-    }
-    std::string str() const { return std::string(data_, size_); }
+// Appends n (0 or more) zero-padded to `width` digits, more when larger.
+void append_number(std::string& out, int n, std::size_t width) {
+    char digits[12];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, n < 0 ? 0 : n);
+    const auto length = static_cast<std::size_t>(end - digits);
+    if (length < width) out.append(width - length, '0');
+    out.append(digits, length);
+}
 
-private:
-    char data_[48];  // the longest text: era name, 10-digit year, month, day
-    std::size_t size_ = 0;
-};
+// "mm月dd日", the end of both kanji patterns.
+void append_month_day_kanji(std::string& out, Date d) {
+    append_number(out, month_of(d), 2);
+    out += "月";
+    append_number(out, day_of(d), 2);
+    out += "日";
+}
+
+// Room for the longest text, era name, year, month and day, so that a date
+// text is allocated once.
+constexpr std::size_t kLongestDateText = 32;
 
 }  // namespace
 
@@ -77,18 +65,16 @@ std::optional<Date> make_date(int y, int m, int d) {
     return Date{year{y}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}};
 }
 
-std::string canonical_text(int y, int m, int d) {
-    // Filled digit by digit: this runs for every holiday slot and result line.
-    std::string out(10, '/');
-    for (int i = 3; i >= 0; --i, y /= 10) out[i] = static_cast<char>('0' + y % 10);
-    out[5] = static_cast<char>('0' + m / 10);
-    out[6] = static_cast<char>('0' + m % 10);
-    out[8] = static_cast<char>('0' + d / 10);
-    out[9] = static_cast<char>('0' + d % 10);
+std::string canonical_text(Date d) {
+    std::string out;
+    out.reserve(kLongestDateText);
+    append_number(out, year_of(d), 4);
+    out += '/';
+    append_number(out, month_of(d), 2);
+    out += '/';
+    append_number(out, day_of(d), 2);
     return out;
 }
-
-std::string canonical_text(Date d) { return canonical_text(year_of(d), month_of(d), day_of(d)); }
 
 std::optional<Date> parse_canonical(std::string_view text) {
     if (text.size() != 10 || text[4] != '/' || text[7] != '/') return std::nullopt;
@@ -126,23 +112,25 @@ std::string_view weekday_name(Date d) { return weekday_name(weekday{sys_days{d}}
 std::string_view weekday_name(std::chrono::weekday w) { return kWeekdayNames[w.c_encoding()]; }
 
 std::string format_date(Date d, DisplayPattern pattern) {
-    DateText out;
+    std::string out;
     switch (pattern) {
         case DisplayPattern::None:
         case DisplayPattern::Slashed: return canonical_text(d);
         case DisplayPattern::Kanji:
-            out.add_number(year_of(d), 4);
-            out.add("年");
-            out.add_month_day_kanji(d);
-            return out.str();
+            out.reserve(kLongestDateText);
+            append_number(out, year_of(d), 4);
+            out += "年";
+            append_month_day_kanji(out, d);
+            return out;
         case DisplayPattern::Era:
             for (const EraStart& era : kEras) {
                 if (d >= era.first_day) {
-                    out.add(era.name);
-                    out.add_number(year_of(d) - era.year_offset, 2);
-                    out.add("年");
-                    out.add_month_day_kanji(d);
-                    return out.str();
+                    out.reserve(kLongestDateText);
+                    out += era.name;
+                    append_number(out, year_of(d) - era.year_offset, 2);
+                    out += "年";
+                    append_month_day_kanji(out, d);
+                    return out;
                 }
             }
             return canonical_text(d);  // before the range: cannot happen for valid dates
@@ -151,12 +139,13 @@ std::string format_date(Date d, DisplayPattern pattern) {
 }
 
 std::string reiwa_text(Date d) {
-    DateText out;
-    out.add("令和");
-    out.add_number(year_of(d) - 2018, 2);
-    out.add("年");
-    out.add_month_day_kanji(d);
-    return out.str();
+    std::string out;
+    out.reserve(kLongestDateText);
+    out += "令和";
+    append_number(out, year_of(d) - 2018, 2);
+    out += "年";
+    append_month_day_kanji(out, d);
+    return out;
 }
 
 }  // namespace parubo

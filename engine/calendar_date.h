@@ -25,8 +25,6 @@ std::optional<Date> make_date(int year, int month, int day);
 
 // The canonical text "yyyy/mm/dd", and back (nullopt for anything else).
 std::string canonical_text(Date d);
-// The same text from fields; year 0..9999, month and day 1..99.
-std::string canonical_text(int year, int month, int day);
 std::optional<Date> parse_canonical(std::string_view text);
 
 Date add_days(Date d, int days);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "holiday_calendar.h"
+#include "utf8.h"
 
 namespace parubo {
 
@@ -11,51 +11,6 @@ namespace {
 constexpr char32_t kNotACharacter = 0xFFFFFFFF;
 constexpr std::size_t kWesternLength = 8;
 constexpr std::size_t kEraLength = 7;
-
-// Decodes one UTF-8 character at text[pos], advancing pos. A byte that does
-// not start a valid sequence is one character of its own.
-char32_t next_character(std::string_view text, std::size_t& pos) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(pos);
-    int extra = 0;
-    char32_t value = 0;
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        extra = 1;
-        value = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        extra = 2;
-        value = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        extra = 3;
-        value = lead & 0x07;
-    } else {
-        ++pos;
-        return kNotACharacter;
-    }
-    if (pos + static_cast<std::size_t>(extra) >= text.size()) {
-        ++pos;
-        return kNotACharacter;
-    }
-    for (int i = 1; i <= extra; ++i) {
-        const unsigned char c = byte(pos + i);
-        if ((c & 0xC0) != 0x80) {
-            ++pos;
-            return kNotACharacter;
-        }
-        value = (value << 6) | (c & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are not characters.
-    const bool overlong = (extra == 2 && value < 0x800) || (extra == 3 && value < 0x10000);
-    if (overlong || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) {
-        ++pos;
-        return kNotACharacter;
-    }
-    pos += static_cast<std::size_t>(extra) + 1;
-    return value;
-}
 
 // The first (up to) eight characters of a text, and how many it has in all.
 struct Characters {
@@ -66,8 +21,9 @@ struct Characters {
 Characters decode(std::string_view text) {
     Characters out;
     for (std::size_t pos = 0; pos < text.size();) {
-        const char32_t c = next_character(text, pos);
-        if (out.count < out.first.size()) out.first[out.count] = c;
+        const Utf8Character c = decode_utf8(text, pos);
+        pos += c.length;
+        if (out.count < out.first.size()) out.first[out.count] = c.valid ? c.code_point : kNotACharacter;
         ++out.count;
     }
     return out;
@@ -122,29 +78,13 @@ EnterOutcome accept(Module1& m, long n) {
     const auto date = make_date(static_cast<int>(y), static_cast<int>(mo), static_cast<int>(d));
     if (!date) return rejected(kMsgBadDate);
 
-    m.TAISHONEN = static_cast<int>(y);
     m.TAISHOTSUKI = static_cast<int>(mo);
     m.TAISHOBI = static_cast<int>(d);
-    m.NENGAPPI = canonical_text(*date);
     if (is_month_end(*date)) m.GETSUMATSU = 1;
-
-    AcceptedDate shown;
-    // The date label reads HYOJIFMT before the resolution changes it.
-    shown.label1 = (value_of(m.NENHYOJI) == kEraYears && n > kLastHeiseiNumber) ? reiwa_text(*date)
-                                                                                : format_date(*date, m.HYOJIFMT);
-    shown.label2 = std::string(weekday_name(*date));
-    HATABI(m);
-    shown.results = KEISAN(m);
-    return EnterOutcome{EnterOutcome::Kind::Accepted, {}, std::move(shown)};
+    return EnterOutcome{EnterOutcome::Kind::Accepted, {}, show_date(m, *date, DateLabelTime::BeforeResolution)};
 }
 
 }  // namespace
-
-std::size_t character_count(std::string_view text) {
-    std::size_t count = 0;
-    for (std::size_t pos = 0; pos < text.size(); ++count) next_character(text, pos);
-    return count;
-}
 
 EnterOutcome press_enter(Module1& m, std::string_view text) {
     if (text.empty() && m.NYURYOKUCHI == 0) {
@@ -185,7 +125,7 @@ void clear_typed_date(Module1& m) {
     m.TAISHONEN = 0;
     m.TAISHOTSUKI = 0;
     m.TAISHOBI = 0;
-    m.NENGAPPI.clear();
+    m.NENGAPPI.reset();
 }
 
 }  // namespace parubo

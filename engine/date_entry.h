@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "module1.h"
-#include "resolution.h"
+#include "show_date.h"
 
 namespace parubo {
 
@@ -15,13 +15,6 @@ inline constexpr std::string_view kMsgPleaseType = "入力してください！"
 inline constexpr std::string_view kMsgBadDate = "月日不正！";
 inline constexpr std::string_view kMsgReiwaFrom = "令和はR010501からです！";
 inline constexpr std::string_view kMsgHeiseiUntil = "平成はH310430までです！";
-
-// A date accepted and resolved: the texts for Label1 to Label9.
-struct AcceptedDate {
-    std::string label1;
-    std::string label2;
-    ResultLabels results;
-};
 
 struct EnterOutcome {
     enum class Kind {
@@ -32,7 +25,7 @@ struct EnterOutcome {
     };
     Kind kind = Kind::Ignored;
     std::string_view message;
-    std::optional<AcceptedDate> accepted;
+    std::optional<ShownDate> accepted;
 };
 
 // Enter in the entry box holding `text` (UTF-8; counted in characters).
@@ -41,9 +34,5 @@ EnterOutcome press_enter(Module1& m, std::string_view text);
 // Delete key in the entry box, and the click on the date label: no current
 // date any more. The window empties the box and disables the month buttons.
 void clear_typed_date(Module1& m);
-
-// Number of characters in UTF-8 text; a byte that is not part of a valid
-// sequence counts as one character.
-std::size_t character_count(std::string_view text);
 
 }  // namespace parubo

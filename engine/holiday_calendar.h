@@ -1,6 +1,5 @@
 #pragma once
 // The national holiday table of one year, as the rules stood on 1 May 2019.
-#include <string_view>
 
 #include "module1.h"
 
@@ -10,8 +9,10 @@ namespace parubo {
 void HATABI(Module1& m);
 
 // Day of the month of the Monday among days e..e+6 of the month that begins
-// on `first` ("yyyy/mm/01"); e is 8 (second Monday) or 15 (third Monday).
-int GETSUYOBI(std::string_view first, int e);
+// on `first`; e is 8 (second Monday) or 15 (third Monday). The table itself
+// is written with the calendar's own Mondays; this is the step as the rules
+// give it, and the tests hold the two to each other.
+int GETSUYOBI(Date first, int e);
 
 // Equinox days of a year by the fixed formula (floor toward minus infinity).
 int vernal_equinox_day(int year);

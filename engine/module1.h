@@ -33,25 +33,37 @@ inline constexpr int kNewYearBit = 8;
 inline constexpr int kWesternYears = 1;
 inline constexpr int kEraYears = 2;
 
+// The four day classes that the settings can make non-business days.
+enum class DayClass { Saturday, Sunday, Holiday, NewYear };
+
+// How the main window is entered again: MODORI.
+enum class Modori {
+    Nothing = 0,            // the window's load and Reset
+    SettingsCancelled = 1,  // the settings dialog was left with ｷｬﾝｾﾙ
+    SettingsConfirmed = 2,  // the settings dialog was left with ＯＫ
+};
+
 // The holiday table: 26 slots, 1..17 used; slot 16 is 1 January of the next
 // year, slot 17 Mountain Day from 2016 on.
 inline constexpr int kHolidaySlots = 26;
-using HolidayDates = std::array<std::optional<std::string>, kHolidaySlots>;
+using HolidayDates = std::array<std::optional<Date>, kHolidaySlots>;
 using HolidayNames = std::array<std::optional<std::string_view>, kHolidaySlots>;
 
-// One day of the work table. Weights are 0 when the class does not apply
-// (an empty field counts as 0 in every sum).
+// One day of the work table, and of the days a resolution examines. Weights
+// are 0 when the class does not apply (an empty field counts as 0 in every
+// sum).
 struct DayRecord {
     Date date{};
-    std::string_view weekday;       // 曜日
-    int saturday = 0;               // 土曜日: 1
-    int sunday = 0;                 // 日曜日: 3
-    int new_year = 0;               // 正月: 5
-    int holiday = 0;                // 祝日: 7
-    std::string_view holiday_name;  // 祝日内容: holiday name or 正月休日
-    int substitute = 0;             // 振替休日: 9
-    int total = 0;                  // 計: 0 marks a business day
-    std::string reason;             // 休日内容
+    std::string_view weekday;         // 曜日
+    int saturday = 0;                 // 土曜日: 1
+    int sunday = 0;                   // 日曜日: 3
+    int new_year = 0;                 // 正月: 5
+    int holiday = 0;                  // 祝日: 7
+    std::string_view holiday_name;    // 祝日内容: holiday name or 正月休日
+    int substitute = 0;               // 振替休日: 9
+    std::string_view substitute_for;  // the Sunday holiday a substitute day stands in for
+    int total = 0;                    // 計: 0 marks a business day
+    std::string reason;               // 休日内容
 };
 inline constexpr int kWorkDays = 15;
 using WorkTable = std::array<DayRecord, kWorkDays>;
@@ -61,12 +73,12 @@ struct Module1 {
     SettingValue DOYOU, NICHIYOU, SHUKUJITSU, SHOGATSU, NENHYOJI;
     SpareValue YOBI1, YOBI2;
     DisplayPattern HYOJIFMT = DisplayPattern::None;
-    int MODORI = 0;  // 0 nothing, 1 settings cancelled, 2 settings confirmed
+    Modori MODORI = Modori::Nothing;
 
     // The current date and the typed date.
-    std::string NENGAPPI;  // "yyyy/mm/dd" or "" when no date is current
-    long NYURYOKUCHI = 0;  // last typed date as yyyymmdd, 0 when none
-    int TAISHONEN = 0;     // year whose holiday table is built
+    std::optional<Date> NENGAPPI;  // the current date; none when no date is current
+    long NYURYOKUCHI = 0;          // last typed date as yyyymmdd, 0 when none
+    int TAISHONEN = 0;             // year whose holiday table is built
     int TAISHOTSUKI = 0;
     int TAISHOBI = 0;
     int GETSUMATSU = 0;  // month-end mode: 1 on, 0 off
@@ -81,5 +93,28 @@ struct Module1 {
     std::string_view KAKUTEIYOUBI;
     int ZURENISSU = 0;
 };
+
+// A day class counts as non-business only when its setting equals its bit
+// value exactly; 0, empty and any other value leave it a business-day class.
+inline bool class_excluded(const Module1& m, DayClass day_class) {
+    switch (day_class) {
+        case DayClass::Saturday: return value_of(m.DOYOU) == kSaturdayBit;
+        case DayClass::Sunday: return value_of(m.NICHIYOU) == kSundayBit;
+        case DayClass::Holiday: return value_of(m.SHUKUJITSU) == kHolidayBit;
+        case DayClass::NewYear: return value_of(m.SHOGATSU) == kNewYearBit;
+    }
+    return false;
+}
+
+// Sets a day class as the settings dialog writes it: its bit value when the
+// class is excluded, 0 when it is not.
+inline void set_class_excluded(Module1& m, DayClass day_class, bool excluded) {
+    switch (day_class) {
+        case DayClass::Saturday: m.DOYOU = excluded ? kSaturdayBit : 0; break;
+        case DayClass::Sunday: m.NICHIYOU = excluded ? kSundayBit : 0; break;
+        case DayClass::Holiday: m.SHUKUJITSU = excluded ? kHolidayBit : 0; break;
+        case DayClass::NewYear: m.SHOGATSU = excluded ? kNewYearBit : 0; break;
+    }
+}
 
 }  // namespace parubo

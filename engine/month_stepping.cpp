@@ -1,7 +1,5 @@
 #include "month_stepping.h"
 
-#include "holiday_calendar.h"
-
 namespace parubo {
 
 namespace {
@@ -21,21 +19,11 @@ std::optional<Date> next_date(const Module1& m, Date current, StepDirection dire
 
 }  // namespace
 
-std::optional<SteppedDate> step_month(Module1& m, StepDirection direction) {
-    const auto current = parse_canonical(m.NENGAPPI);
-    if (!current) return std::nullopt;
-    const auto date = next_date(m, *current, direction);
+std::optional<ShownDate> step_month(Module1& m, StepDirection direction) {
+    if (!m.NENGAPPI) return std::nullopt;
+    const auto date = next_date(m, *m.NENGAPPI, direction);
     if (!date) return std::nullopt;
-
-    m.NENGAPPI = canonical_text(*date);
-    m.TAISHONEN = static_cast<int>(date->year());
-    SteppedDate shown;
-    shown.label2 = std::string(weekday_name(*date));
-    HATABI(m);
-    shown.results = KEISAN(m);
-    set_result_pattern(m);
-    shown.label1 = format_date(*date, m.HYOJIFMT);
-    return shown;
+    return show_date(m, *date);
 }
 
 }  // namespace parubo

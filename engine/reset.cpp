@@ -7,9 +7,9 @@ void reset_engine(Module1& m) {
     m.SHUKUBI.reset();
     m.SHUKUMEI.reset();
     m.KEISANHYO.reset();
-    m.MODORI = 0;
+    m.MODORI = Modori::Nothing;
     m.GETSUMATSU = 0;
-    m.NENGAPPI.clear();
+    m.NENGAPPI.reset();
 }
 
 }  // namespace parubo

@@ -1,16 +1,12 @@
 #include "settings_store.h"
 
 #include <array>
-#include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
 #include <limits>
-#include <random>
 #include <system_error>
 
-#include "file_sync.h"
+#include "private_file.h"
 
 namespace parubo {
 
@@ -27,6 +23,7 @@ constexpr std::size_t kLongestLine = 64 * 1024;
 // longer than the line limit and come back cut again, different. With it,
 // every record the program writes is read back whole.
 constexpr std::size_t kLongestSpare = kLongestLine / 2 - 64;
+// Fields 1 to 5 of a new file, and of a field that holds no number.
 constexpr std::array<int, 5> kDefaults{kSaturdayBit, kSundayBit, kHolidayBit, kNewYearBit, kWesternYears};
 
 struct Field {
@@ -114,76 +111,129 @@ void append_spare(std::string& out, const SpareValue& value) {
     }
 }
 
-void set_pattern_from_display(Module1& m) {
+// The first line of `bytes`, without its line break and without a UTF-8
+// byte-order mark.
+std::string_view first_line(std::string_view bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    return bytes.substr(0, bytes.find_first_of("\r\n"));
+}
+
+// Reads the fields of a record into m in order, assigning each the moment
+// it is read; returns how many of the eight fields the text holds.
+int read_fields(Module1& m, std::string_view text) {
+    SettingValue* const settings[] = {&m.DOYOU, &m.NICHIYOU, &m.SHUKUJITSU, &m.SHOGATSU, &m.NENHYOJI};
+    std::size_t pos = 0;
+    for (int index = 0; index < kFieldCount; ++index) {
+        const auto field = next_field(text, pos, index == 0);
+        if (!field) return index;
+        if (index < 5) {
+            *settings[index] = setting_value(*field, kDefaults[index]);
+        } else if (index == 6) {
+            m.YOBI1 = spare_value(*field);
+        } else if (index == 7) {
+            m.YOBI2 = spare_value(*field);
+        }
+    }
+    return kFieldCount;
+}
+
+LoadResult failed_load(LoadProblem problem, const fs::path& path, std::string reason) {
+    return LoadResult{LoadResult::Status::Failed, problem, FileError{path, std::move(reason)}};
+}
+
+// A save writes its record to a new file of its own, named "SE.DAT.",
+// twelve random letters and digits, and ".parubo-save", and renames it over
+// SE.DAT. Only names of exactly this form are ever removed by the program.
+constexpr std::string_view kTemporarySuffix = ".parubo-save";
+constexpr std::size_t kTemporaryRandomLetters = 12;
+
+std::string temporary_prefix() { return std::string(kSettingsFileName) + "."; }
+
+bool is_own_temporary_name(std::string_view name) {
+    const std::string prefix = temporary_prefix();
+    if (name.size() != prefix.size() + kTemporaryRandomLetters + kTemporarySuffix.size()) return false;
+    if (!name.starts_with(prefix) || !name.ends_with(kTemporarySuffix)) return false;
+    const std::string_view letters = name.substr(prefix.size(), kTemporaryRandomLetters);
+    return letters.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789") == std::string_view::npos;
+}
+
+// A save killed part way leaves its temporary file behind; the next save
+// removes those. A running save (this or another copy of the program) holds
+// its file locked from its creation to its rename (on Windows: open without
+// sharing), and a locked file is never removed, whatever the clocks say.
+// The age is a second guard, for file systems without working locks: a
+// save takes milliseconds, so a day is far beyond any clock error that
+// could make a file being written look old; a file dated in the future is
+// left alone too.
+constexpr auto kAbandonedTemporaryAge = std::chrono::hours(24);
+
+void remove_abandoned_temporaries(const fs::path& folder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!is_own_temporary_name(it->path().filename().string())) continue;
+        os::remove_if_abandoned(it->path(), kAbandonedTemporaryAge);
+    }
+}
+
+// The record written to a new temporary file, renamed over SE.DAT. Returns
+// nullopt on success; `could_not_create` tells that the folder took no new
+// file, the one case for a save in place.
+std::optional<os::FileFailure> replace_by_new_file(const fs::path& folder, const fs::path& path,
+                                                   const std::string& record, bool& could_not_create) {
+    // The new file keeps the old one's permission bits; a first file gets
+    // what the user's file mode mask gives any new file.
+    const unsigned bits = os::permission_bits(path).value_or(os::default_permission_bits());
+    os::FileFailure failure{};
+    fs::path temporary;
+    auto file = os::create_exclusive(folder, temporary_prefix(), kTemporarySuffix, temporary, failure);
+    could_not_create = !file;
+    if (!file) return failure;
+    auto problem = file->write_all(record);
+    if (!problem) problem = file->set_permissions(bits);
+    if (!problem) problem = file->flush_to_disk();
+    if (!problem) problem = os::rename_over(*file, temporary, path);
+    if (problem) {
+        file->close();
+        std::error_code ec;
+        // Still ours unless the rename went through: a failed rename leaves
+        // the name where it was.
+        if (fs::exists(fs::symlink_status(temporary, ec))) os::remove_own_file(temporary);
+    }
+    return problem;
+}
+
+// Rewrites SE.DAT where it is, for a folder that takes no new file: only a
+// regular file of this user's, never a link. The new record is written over
+// the start of the old one and only then is the file cut to its length, so
+// it never holds less than the new record's line; killed before the cut,
+// the old record's tail follows the new line, which a load ignores.
+std::optional<os::FileFailure> rewrite_in_place(const fs::path& path, const std::string& record) {
+    os::FileFailure failure{};
+    auto file = os::open_own_regular_file(path, failure);
+    if (!file) return failure;
+    auto problem = file->write_all(record);
+    if (!problem) problem = file->flush_to_disk();
+    if (!problem) problem = file->cut_to(record.size());
+    if (!problem) problem = file->flush_to_disk();
+    if (!problem) problem = file->close();
+    return problem;
+}
+
+}  // namespace
+
+void set_default_settings(Module1& m) {
+    m.DOYOU = kDefaults[0];
+    m.NICHIYOU = kDefaults[1];
+    m.SHUKUJITSU = kDefaults[2];
+    m.SHOGATSU = kDefaults[3];
+    m.NENHYOJI = kDefaults[4];
+}
+
+void set_pattern_after_load(Module1& m) {
     const int display = value_of(m.NENHYOJI);
     if (display == kWesternYears) m.HYOJIFMT = DisplayPattern::Kanji;
     if (display == kEraYears) m.HYOJIFMT = DisplayPattern::Era;
 }
-
-std::string errno_reason(int error) { return std::error_code(error, std::generic_category()).message(); }
-
-// The first line of the file, without its line break and without a UTF-8
-// byte-order mark. nullopt when the file cannot be read.
-std::optional<std::string> read_first_line(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes(kLongestLine, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (bytes.empty()) return std::nullopt;  // an empty file fails the load
-    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
-    const std::size_t end = bytes.find_first_of("\r\n");
-    if (end != std::string::npos) bytes.resize(end);
-    return bytes;
-}
-
-// Writes `content` to the start of the file at `path`: a new file with "wb",
-// an existing one left untruncated with "r+b" (see KAKIKOMI).
-bool write_file(const fs::path& path, const std::string& content, std::optional<FileError>& error,
-                const char* mode = "wb") {
-    std::FILE* file = std::fopen(path.string().c_str(), mode);
-    if (!file) {
-        error = FileError{path, errno_reason(errno)};
-        return false;
-    }
-    const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
-    const int write_error = errno;
-    const bool synced = written && flush_to_disk(file);
-    const int sync_error = errno;
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !synced || !closed) {
-        error = FileError{path, errno_reason(!written ? write_error : !synced ? sync_error : errno)};
-        return false;
-    }
-    return true;
-}
-
-std::string temporary_prefix() { return std::string(kSettingsFileName) + ".tmp"; }
-
-std::string temporary_name() {
-    std::random_device random;
-    return temporary_prefix() + std::to_string(random() % 1000000);
-}
-
-// A save cut short by a crash leaves its temporary file behind. One that has
-// not been written to for this long belongs to no save still running (a
-// save takes milliseconds), so the next save removes it.
-constexpr auto kStaleTemporaryAge = std::chrono::minutes(10);
-
-void remove_stale_temporaries(const fs::path& folder) {
-    const std::string prefix = temporary_prefix();
-    const auto now = fs::file_time_type::clock::now();
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code entry_ec;
-        if (!it->path().filename().string().starts_with(prefix) || !it->is_regular_file(entry_ec)) continue;
-        const auto written = it->last_write_time(entry_ec);
-        if (!entry_ec && now - written > kStaleTemporaryAge) fs::remove(it->path(), entry_ec);
-    }
-}
-
-}  // namespace
 
 std::string settings_record(const Module1& m) {
     std::string out;
@@ -204,78 +254,86 @@ std::string settings_record(const Module1& m) {
     return out;
 }
 
-bool read_settings_record(Module1& m, std::string_view text) {
-    SettingValue* const settings[] = {&m.DOYOU, &m.NICHIYOU, &m.SHUKUJITSU, &m.SHOGATSU, &m.NENHYOJI};
-    std::size_t pos = 0;
-    for (int index = 0; index < kFieldCount; ++index) {
-        const auto field = next_field(text, pos, index == 0);
-        if (!field) return false;
-        if (index < 5) {
-            *settings[index] = setting_value(*field, kDefaults[index]);
-        } else if (index == 6) {
-            m.YOBI1 = spare_value(*field);
-        } else if (index == 7) {
-            m.YOBI2 = spare_value(*field);
-        }
+bool read_settings_record(Module1& m, std::string_view text) { return read_fields(m, text) == kFieldCount; }
+
+LoadResult read_settings_file(Module1& m, const fs::path& path) {
+    std::string bytes;
+    if (const auto failure = os::read_file_start(path, kLongestLine, bytes)) {
+        const LoadProblem problem = failure->kind == os::FileFailure::Kind::NotARegularFile
+                                        ? LoadProblem::NotARegularFile
+                                    : failure->kind == os::FileFailure::Kind::ReadError ? LoadProblem::ReadError
+                                                                                        : LoadProblem::CannotOpen;
+        return failed_load(problem, path, failure->reason);
     }
-    return true;
+    if (bytes.empty()) return failed_load(LoadProblem::Empty, path, "0 bytes");
+    const int fields = read_fields(m, first_line(bytes));
+    if (fields < kFieldCount) {
+        return failed_load(LoadProblem::TooFewFields, path,
+                           "the first line holds " + std::to_string(fields) + " of 8 fields");
+    }
+    return LoadResult{LoadResult::Status::Loaded, LoadProblem::None, std::nullopt};
 }
 
 LoadResult YOMIKOMI(Module1& m, const fs::path& folder) {
     const fs::path path = folder / kSettingsFileName;
     std::error_code ec;
     if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) {
-        m.DOYOU = kSaturdayBit;
-        m.NICHIYOU = kSundayBit;
-        m.SHUKUJITSU = kHolidayBit;
-        m.SHOGATSU = kNewYearBit;
-        m.NENHYOJI = kWesternYears;
+        const Module1 before = m;
+        set_default_settings(m);
         if (auto error = KAKIKOMI(m, folder)) {
-            // Go on with the defaults in memory rather than try again forever.
-            set_pattern_from_display(m);
-            return LoadResult{LoadResult::Status::CannotCreate, std::move(error)};
+            // Go on without a file rather than try again forever. Values
+            // already in memory (a choice made in the settings dialog whose
+            // save failed) stay for the rest of the run; only empty ones,
+            // as at the first start, take the defaults.
+            for (auto value :
+                 {&Module1::DOYOU, &Module1::NICHIYOU, &Module1::SHUKUJITSU, &Module1::SHOGATSU, &Module1::NENHYOJI}) {
+                if ((before.*value).has_value()) m.*value = before.*value;
+            }
+            set_pattern_after_load(m);
+            return LoadResult{LoadResult::Status::CannotCreate, LoadProblem::CannotCreate, std::move(error)};
         }
     }
-    if (!fs::is_regular_file(path, ec)) return LoadResult{LoadResult::Status::Failed, std::nullopt};
-    const auto line = read_first_line(path);
-    if (!line || !read_settings_record(m, *line)) return LoadResult{LoadResult::Status::Failed, std::nullopt};
-    set_pattern_from_display(m);
-    return LoadResult{LoadResult::Status::Loaded, std::nullopt};
+    LoadResult result = read_settings_file(m, path);
+    if (result.status == LoadResult::Status::Loaded) set_pattern_after_load(m);
+    return result;
+}
+
+std::string_view load_problem_text(LoadProblem problem) {
+    switch (problem) {
+        case LoadProblem::None: return {};
+        case LoadProblem::CannotOpen: return "設定ファイルを開けないため、読み込めません。";
+        case LoadProblem::NotARegularFile:
+            return "設定ファイルの場所にあるのが通常のファイルではないため、読み込めません。";
+        case LoadProblem::ReadError: return "設定ファイルの読み込み中にエラーが起きました。";
+        case LoadProblem::Empty: return "設定ファイルが空です。";
+        case LoadProblem::TooFewFields: return "設定ファイルの1行目の項目が8個に足りません。";
+        case LoadProblem::CannotCreate: return "設定ファイルを作成できないため、設定はこの実行中だけ有効です。";
+    }
+    return {};
 }
 
 std::optional<FileError> KAKIKOMI(const Module1& m, const fs::path& folder) {
     const fs::path path = folder / kSettingsFileName;
     const std::string record = settings_record(m);
-    std::optional<FileError> error;
 
-    const fs::path temporary = folder / temporary_name();
-    if (write_file(temporary, record, error)) {
-        std::error_code ec;
-        fs::rename(temporary, path, ec);
-        if (!ec) {
-            remove_stale_temporaries(folder);
-            return std::nullopt;
-        }
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return FileError{path, ec.message()};
+    bool could_not_create = false;
+    const auto failure = replace_by_new_file(folder, path, record, could_not_create);
+    if (!failure) {
+        remove_abandoned_temporaries(folder);
+        return std::nullopt;
     }
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
+    if (!could_not_create) return FileError{path, failure->reason};
 
-    // A folder that takes no new file may still hold a writable SE.DAT:
-    // then the file is rewritten in place, as the only way to save at all.
-    // The file is overwritten from its start and only then cut to length, so
-    // it is never empty: until the cut, the new record's line is followed by
-    // the rest of the old one, which a load ignores.
-    if (fs::is_regular_file(path, ignored)) {
-        std::optional<FileError> in_place_error;
-        if (write_file(path, record, in_place_error, "r+b")) {
-            fs::resize_file(path, record.size(), ignored);
-            if (!ignored) return std::nullopt;
-        }
+    // The folder takes no new file; an existing SE.DAT may still be
+    // rewritten in place, as the only way to save at all.
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(path, ec))) return FileError{path, failure->reason};
+    const auto in_place = rewrite_in_place(path, record);
+    if (!in_place) return std::nullopt;
+    if (in_place->kind == os::FileFailure::Kind::NotARegularFile) {
+        return FileError{path, failure->reason + "; the file is not rewritten in place: it " + in_place->reason};
     }
-    return FileError{path, error ? error->reason : std::string("cannot be written")};
+    return FileError{path, failure->reason + "; the file itself cannot be rewritten: " + in_place->reason};
 }
 
 }  // namespace parubo

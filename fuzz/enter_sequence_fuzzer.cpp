@@ -14,7 +14,6 @@
 #include <string_view>
 
 #include "date_entry.h"
-#include "holiday_calendar.h"
 #include "month_stepping.h"
 #include "reset.h"
 #include "settings_store.h"
@@ -44,10 +43,7 @@ bool date_shaped(std::string_view text) {
 Module1 with_settings(std::string_view record) {
     Module1 m;
     read_settings_record(m, record);
-    const int display = value_of(m.NENHYOJI);
-    m.HYOJIFMT = display == kWesternYears ? DisplayPattern::Kanji
-                 : display == kEraYears   ? DisplayPattern::Era
-                                          : DisplayPattern::None;
+    set_pattern_after_load(m);
     return m;
 }
 
@@ -61,10 +57,7 @@ ResultLabels fresh_results(const Module1& m) {
     fresh.SHUKUJITSU = m.SHUKUJITSU;
     fresh.SHOGATSU = m.SHOGATSU;
     fresh.NENHYOJI = m.NENHYOJI;
-    fresh.NENGAPPI = m.NENGAPPI;
-    fresh.TAISHONEN = m.TAISHONEN;
-    HATABI(fresh);
-    return KEISAN(fresh);
+    return show_date(fresh, *m.NENGAPPI).results;
 }
 
 bool pattern_from_settings(const Module1& m) {
@@ -73,7 +66,7 @@ bool pattern_from_settings(const Module1& m) {
 }
 
 void check_current_date(const Module1& m, const ResultLabels& results, std::string_view input) {
-    const auto date = parse_canonical(m.NENGAPPI);
+    const auto& date = m.NENGAPPI;
     if (!date) fail("current date is not a date", input);
     if (static_cast<int>(date->year()) != m.TAISHONEN) fail("TAISHONEN is not the current year", input);
     if (!m.KAKUTEIBI || *m.KAKUTEIBI < *date) fail("payment day before the current date", input);

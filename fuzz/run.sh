@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs one fuzz target for a given number of seconds.
-# Usage: fuzz/run.sh settings_reader|enter_sequence SECONDS [libFuzzer options...]
+# Usage: fuzz/run.sh settings_reader|enter_sequence|cli_arguments SECONDS [libFuzzer options...]
 # New inputs go to build-fuzz/corpus/<target>; the seeds in fuzz/corpus/<target>
 # are only read. A crash leaves its input in build-fuzz/artifacts/<target>/ and
 # makes this script fail.

@@ -55,7 +55,7 @@ HONGAMEN::HONGAMEN(ProgramWindows& program)
     setObjectName(QStringLiteral("HONGAMEN"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    m_.MODORI = 0;
+    m_.MODORI = Modori::Nothing;
     m_.GETSUMATSU = 0;
 
     c_.Text1->installEventFilter(this);
@@ -78,11 +78,11 @@ void HONGAMEN::run_activation() {
         program_.report_settings_file_unwritable(*loaded.error, this);
 
     show_settings_on_display();
-    if (m_.MODORI == 2) {
+    if (m_.MODORI == Modori::SettingsConfirmed) {
         Command1_Click();
         return;
     }
-    if (m_.MODORI == 0) disable_month_buttons();
+    if (m_.MODORI == Modori::Nothing) disable_month_buttons();
     bring_back_entry_box();
 }
 
@@ -197,7 +197,7 @@ void HONGAMEN::enter_pressed() {
             break;
         case EnterOutcome::Kind::Accepted:
             if (outcome.accepted) {
-                const AcceptedDate& accepted = *outcome.accepted;
+                const ShownDate& accepted = *outcome.accepted;
                 show_result_labels(accepted.label1, accepted.label2, accepted.results);
             }
             c_.Text1->hide();
@@ -227,7 +227,7 @@ void HONGAMEN::label1_clicked() {
 }
 
 void HONGAMEN::step(StepDirection direction) {
-    const std::optional<SteppedDate> stepped = step_month(m_, direction);
+    const std::optional<ShownDate> stepped = step_month(m_, direction);
     if (!stepped) return;  // no current date, or the step would leave the calendar's years
     show_result_labels(stepped->label1, stepped->label2, stepped->results);
     c_.Text1->clear();

@@ -122,14 +122,14 @@ void JOGAI::run_activation() {
 }
 
 void JOGAI::ok_clicked() {
-    m_.MODORI = 2;
+    m_.MODORI = Modori::SettingsConfirmed;
     if (const auto error = KAKIKOMI(m_, program_.settings_folder()))
         program_.report_settings_save_failure(*error, this);
     leave_by_button();
 }
 
 void JOGAI::cancel_clicked() {
-    m_.MODORI = 1;
+    m_.MODORI = Modori::SettingsCancelled;
     leave_by_button();
 }
 

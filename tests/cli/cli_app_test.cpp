@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -9,9 +11,16 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "cli_app.h"
+#include "date_entry.h"
+#include "reset.h"
+#include "settings_store.h"
 
 namespace {
 
@@ -325,6 +334,176 @@ TEST_F(CliSettingsFile, UnreadableOrShortFileIsAnErrorOfUse) {
     }
     EXPECT_FALSE(std::filesystem::exists(missing));
     EXPECT_EQ(file_bytes(empty_file), "");
+}
+
+// --- Attacks ----------------------------------------------------------------
+
+// Settings files the CLI must refuse, at once and with a message that names
+// the file and what is wrong, without reading them whole or waiting on them.
+TEST_F(CliSettingsFile, RefusesWhatIsNoUsableSettingsFileAtOnce) {
+    const std::string fifo = (folder_ / "pipe").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        std::string cause;
+    };
+    const Case cases[] = {
+        {"/dev/zero", "is a device"},
+        {fifo, "is a named pipe"},  // no writer: opening it for reading would wait for ever
+        {folder_.string(), "is a folder"},
+        {write_settings("0,2,4\r\n8,1,,,\r\n"), "ends before its eighth field"},  // split record, as the window
+        {(folder_ / "missing").string(), "No such file"},
+    };
+    for (const auto& c : cases) {
+        const auto begin = std::chrono::steady_clock::now();
+        auto r = run({"--settings", c.path, "20191102"});
+        EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(2)) << c.path;
+        EXPECT_EQ(r.status, 2) << c.path;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_NE(r.err.find("'" + c.path + "'"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.cause), std::string::npos) << r.err;
+    }
+
+    // A file name with control characters is quoted on one line, visibly.
+    auto r = run({"--settings", (folder_ / "a\nb\x1b[2J").string(), "20191102"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("a\\x0ab\\x1b[2J'"), std::string::npos) << r.err;
+}
+
+// The CLI reads a settings file with the window's reader: for every file the
+// window loads, the CLI pays on the day the window does; for every file the
+// window refuses, the CLI refuses too.
+TEST_F(CliSettingsFile, AgreesWithTheWindowsReader) {
+    const std::string files[] = {
+        "\xEF\xBB\xBF"
+        "0,2,4,8,1,,,",  // byte-order mark: Saturdays are business days
+        "0,2,4,8,1,,,\r\n",
+        "0,2,4\r\n8,1,,,\r\n",  // a record split over two lines
+        "0,2,4,8,1\r\n",
+        "1,2,4,8,1,,,\r0,0,0,0,2,,,\r",  // CR line ends: only the first line
+        " 0 ,2, 0 ,8,2,,,\n",
+        "\"0\",2,4,8,1,,,\r\n",
+        "\xEF\xBB\xBF",
+        std::string("0,2,0,8,2,,\0\0,\0x", 16),
+    };
+    for (const auto& bytes : files) {
+        SCOPED_TRACE(::testing::PrintToString(bytes));
+        const std::string path = write_settings(bytes);
+        parubo::Module1 window;
+        const parubo::LoadResult load = parubo::YOMIKOMI(window, folder_);
+        auto r = run({"--json", "--settings", path, "20191102"});
+        if (load.status != parubo::LoadResult::Status::Loaded) {
+            EXPECT_EQ(r.status, 2);
+            continue;
+        }
+        parubo::reset_engine(window);
+        ASSERT_EQ(parubo::press_enter(window, "20191102").kind, parubo::EnterOutcome::Kind::Accepted);
+        ASSERT_TRUE(window.KAKUTEIBI.has_value());
+        EXPECT_EQ(r.status, 0);
+        EXPECT_NE(r.out.find("\"payday\": \"" + parubo::canonical_text(*window.KAKUTEIBI) + "\""), std::string::npos)
+            << r.out;
+    }
+}
+
+// A long line is kept only in part and quoted in part: its start, at most
+// 64 bytes, control characters as \xNN, and its length.
+TEST(CliStdin, LongLineIsQuotedShortWithControlCharactersVisible) {
+    std::string line = "\x1b[2J\x01";
+    while (line.size() < 1000000) line += "abc\x7f\t";
+    auto r = run({"--json"}, line + "\n20191102\n");
+    EXPECT_EQ(r.status, 1);
+    const auto lines = lines_of(r.err);
+    ASSERT_EQ(lines.size(), 1u) << r.err.substr(0, 300);
+    EXPECT_LT(lines[0].size(), 200u);
+    EXPECT_EQ(lines[0].rfind("parubo-cli: \\x1b[2J\\x01abc\\x7f\\x09abc", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find("… (" + std::to_string(line.size()) + " bytes): 月日不正！"), std::string::npos)
+        << lines[0];
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
+    // The JSON line quotes the kept start only; the next date is still resolved.
+    const auto out_lines = lines_of(r.out);
+    ASSERT_EQ(out_lines.size(), 2u);
+    EXPECT_LT(out_lines[0].size(), 8000u);
+    EXPECT_EQ(json_dates(out_lines[1] + "\n"), std::vector<std::string>{"2019/11/02"});
+}
+
+// Runs the real program under bash with `shell` redirections; returns the
+// exit status and standard error.
+CliRun run_program(const std::string& shell_command) {
+    const std::string err_file =
+        std::filesystem::temp_directory_path() / ("parubo-cli-err-" + std::to_string(::getpid()));
+    const std::string command = "bash -c '" + shell_command + "' 2>" + err_file;
+    CliRun result;
+    const int status = std::system(command.c_str());
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(err_file, std::ios::binary);
+    result.err.assign(std::istreambuf_iterator<char>(in), {});
+    std::filesystem::remove(err_file);
+    return result;
+}
+
+const std::string kProgram = PARUBO_CLI_PROGRAM;
+
+TEST(CliProgram, UnusableStandardInputIsAnError) {
+    for (const std::string redirect : {"<&-", "< /"}) {
+        const auto begin = std::chrono::steady_clock::now();
+        auto r = run_program(kProgram + " " + redirect);
+        EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
+        EXPECT_EQ(r.status, 2) << redirect;
+        EXPECT_EQ(lines_of(r.err).size(), 1u) << r.err;
+        EXPECT_EQ(r.err.rfind("parubo-cli: standard input is ", 0), 0u) << r.err;
+    }
+}
+
+// A full disk or a closed pipe stops the program at the first failed write:
+// exit 1 and one message, even with endless input.
+TEST(CliProgram, StopsAtTheFirstWriteError) {
+    const std::string commands[] = {
+        kProgram + " 20191102 >/dev/full",
+        "yes 20191102 | " + kProgram + " >/dev/full",
+        "yes 20190229 | " + kProgram + " --json >/dev/full",
+        "trap \"\" PIPE; yes 20191102 | " + kProgram + " | head -c 10 >/dev/null; exit ${PIPESTATUS[1]}",
+    };
+    for (const auto& command : commands) {
+        const auto begin = std::chrono::steady_clock::now();
+        auto r = run_program(command);
+        EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(10)) << command;
+        EXPECT_EQ(r.status, 1) << command;
+        const auto messages = lines_of(r.err);
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), "parubo-cli: cannot write the output"), 1)
+            << r.err.substr(0, 500);
+    }
+}
+
+// Memory stays flat: 20 MB of rejected dates on standard input, each echoed
+// on standard error, keep the program's peak resident size at a few MB.
+TEST(CliProgram, MemoryStaysFlatOnLargeRejectedInput) {
+    const std::string input = std::filesystem::temp_directory_path() / ("parubo-cli-big-" + std::to_string(::getpid()));
+    {
+        std::ofstream out(input, std::ios::binary);
+        const std::string line = "2019022920190229999\n";
+        for (int i = 0; i < 1000000; ++i) out << line;
+        out << std::string(5000000, 'z') << '\n';
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int in = ::open(input.c_str(), O_RDONLY);
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(in, 0);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        ::execl(kProgram.c_str(), kProgram.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    struct rusage usage {};
+    ASSERT_EQ(::wait4(child, &status, 0, &usage), child);
+    std::filesystem::remove(input);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_LT(usage.ru_maxrss, 16 * 1024) << "peak resident size in KiB";
 }
 
 }  // namespace

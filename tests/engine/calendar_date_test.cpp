@@ -9,6 +9,7 @@
 #include "calendar_date.h"
 #include "date_entry.h"
 #include "test_support.h"
+#include "utf8.h"
 
 namespace parubo {
 namespace {
@@ -148,15 +149,15 @@ TEST(CalendarDate, ReiwaTextForAnyDate) {
 
 // The Enter checks count characters of UTF-8 text, not bytes.
 TEST(CalendarDate, CharacterCountOfTypedText) {
-    EXPECT_EQ(character_count(""), 0u);
-    EXPECT_EQ(character_count("20190901"), 8u);
-    EXPECT_EQ(character_count("２０１９０９０１"), 8u);
-    EXPECT_EQ(character_count("Ｒ010901"), 7u);
-    EXPECT_EQ(character_count("令和"), 2u);
-    EXPECT_EQ(character_count("a\xff"
-                              "b"),
-              3u);                               // a stray byte is one character
-    EXPECT_EQ(character_count("\xe3\x81"), 2u);  // a cut-off sequence: two stray bytes
+    EXPECT_EQ(utf8_character_count(""), 0u);
+    EXPECT_EQ(utf8_character_count("20190901"), 8u);
+    EXPECT_EQ(utf8_character_count("２０１９０９０１"), 8u);
+    EXPECT_EQ(utf8_character_count("Ｒ010901"), 7u);
+    EXPECT_EQ(utf8_character_count("令和"), 2u);
+    EXPECT_EQ(utf8_character_count("a\xff"
+                                   "b"),
+              3u);                                    // a stray byte is one character
+    EXPECT_EQ(utf8_character_count("\xe3\x81"), 2u);  // a cut-off sequence: two stray bytes
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST(PressEnter, EmptyBoxBeforeAnyDateAsksForOne) {
     EXPECT_EQ(out.message, kMsgPleaseType);
     EXPECT_FALSE(out.accepted.has_value());
     EXPECT_EQ(m.NYURYOKUCHI, 0);
-    EXPECT_EQ(m.NENGAPPI, "");
+    EXPECT_FALSE(m.NENGAPPI.has_value());
     EXPECT_FALSE(m.KEISANHYO.has_value());
 }
 
@@ -41,7 +41,7 @@ TEST(PressEnter, EmptyBoxAfterADateDoesNothing) {
     EXPECT_TRUE(out.message.empty());
     EXPECT_FALSE(out.accepted.has_value());
     EXPECT_EQ(m.NYURYOKUCHI, 20190901);
-    EXPECT_EQ(m.NENGAPPI, "2019/09/01");
+    EXPECT_EQ(text_of(m.NENGAPPI), "2019/09/01");
     EXPECT_EQ(text_of(m.KAKUTEIBI), "2019/09/02");
 }
 
@@ -83,7 +83,7 @@ TEST(PressEnter, AcceptedEntries) {
         const EnterOutcome out = press_enter(m, c.typed);
         ASSERT_EQ(out.kind, EnterOutcome::Kind::Accepted);
         ASSERT_TRUE(out.accepted.has_value());
-        EXPECT_EQ(m.NENGAPPI, c.nengappi);
+        EXPECT_EQ(text_of(m.NENGAPPI), c.nengappi);
         EXPECT_EQ(m.NYURYOKUCHI, c.nyuryokuchi);
         EXPECT_EQ(m.TAISHONEN, c.year);
         EXPECT_EQ(m.TAISHOTSUKI, c.month);
@@ -93,7 +93,7 @@ TEST(PressEnter, AcceptedEntries) {
 
         // The holiday table of the date's year was built and the date resolved.
         ASSERT_TRUE(m.SHUKUBI.has_value());
-        EXPECT_EQ((*m.SHUKUBI)[7], std::optional<std::string>(std::string(c.nengappi, 4) + "/01/01"));
+        EXPECT_EQ(text_of((*m.SHUKUBI)[7]), std::string(std::string(c.nengappi, 4) + "/01/01"));
         Module1 fresh = default_module();
         EXPECT_EQ(out.accepted->results, resolve(fresh, *parse_canonical(c.nengappi)));
         EXPECT_EQ(text_of(m.KAKUTEIBI), text_of(fresh.KAKUTEIBI));
@@ -159,7 +159,7 @@ TEST(PressEnter, RejectedEntriesInOrderOfChecks) {
         EXPECT_FALSE(out.accepted.has_value());
         EXPECT_EQ(m.NYURYOKUCHI, c.nyuryokuchi_after);
         // The current date and its results stay as they were.
-        EXPECT_EQ(m.NENGAPPI, "2019/09/01");
+        EXPECT_EQ(text_of(m.NENGAPPI), "2019/09/01");
         EXPECT_EQ(m.TAISHONEN, 2019);
         EXPECT_EQ(m.TAISHOTSUKI, 9);
         EXPECT_EQ(m.TAISHOBI, 1);

@@ -15,6 +15,7 @@ namespace parubo {
 namespace {
 
 using namespace std::chrono;
+using testing::text_of;
 
 Module1 table_of(int year) {
     Module1 m;
@@ -35,7 +36,7 @@ void expect_slots(const Module1& m, const std::vector<Slot>& slots) {
     ASSERT_TRUE(m.SHUKUMEI.has_value());
     for (const auto& s : slots) {
         SCOPED_TRACE("slot " + std::to_string(s.index));
-        EXPECT_EQ((*m.SHUKUBI)[s.index], std::optional<std::string>(s.date));
+        EXPECT_EQ(text_of((*m.SHUKUBI)[s.index]), std::string(s.date));
         EXPECT_EQ((*m.SHUKUMEI)[s.index], std::optional<std::string_view>(s.name));
     }
 }
@@ -68,7 +69,7 @@ TEST(HATABI, Table2019AllSlots) {
         EXPECT_FALSE((*m.SHUKUMEI)[i].has_value()) << "slot " << i;
     }
     for (int i = 1; i <= 17; ++i) {
-        const std::string& date = *(*m.SHUKUBI)[i];
+        const std::string date = text_of((*m.SHUKUBI)[i]);
         EXPECT_NE(date, "2019/04/30");
         EXPECT_NE(date, "2019/05/01");
         EXPECT_NE(date, "2019/05/02");
@@ -112,13 +113,13 @@ TEST(HATABI, MountainDayFrom2016AndRebuiltFromNothing) {
     HATABI(m);
     EXPECT_FALSE((*m.SHUKUBI)[17].has_value());
     EXPECT_FALSE((*m.SHUKUMEI)[17].has_value());
-    EXPECT_EQ((*m.SHUKUBI)[16], std::optional<std::string>("2016/01/01"));
+    EXPECT_EQ(text_of((*m.SHUKUBI)[16]), std::string("2016/01/01"));
 }
 
 TEST(HATABI, NoDecemberDay) {
     const Module1 m = table_of(2018);
     expect_slots(m, {{15, "2018/02/23", "天皇誕生日"}});
-    for (int i = 1; i <= 17; ++i) EXPECT_NE((*m.SHUKUBI)[i]->substr(4, 4), "/12/") << "slot " << i;
+    for (int i = 1; i <= 17; ++i) EXPECT_NE((*m.SHUKUBI)[i]->month(), December) << "slot " << i;
 }
 
 struct EquinoxCase {
@@ -140,8 +141,8 @@ TEST(HATABI, EquinoxDays) {
         char vernal[16], autumnal[16];
         std::snprintf(vernal, sizeof vernal, "%04d/03/%02d", c.year, c.vernal);
         std::snprintf(autumnal, sizeof autumnal, "%04d/09/%02d", c.year, c.autumnal);
-        EXPECT_EQ((*m.SHUKUBI)[5], std::optional<std::string>(vernal));
-        EXPECT_EQ((*m.SHUKUBI)[6], std::optional<std::string>(autumnal));
+        EXPECT_EQ(text_of((*m.SHUKUBI)[5]), std::string(vernal));
+        EXPECT_EQ(text_of((*m.SHUKUBI)[6]), std::string(autumnal));
     }
 }
 
@@ -162,7 +163,11 @@ TEST(GETSUYOBI, SecondAndThirdMonday) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
-        EXPECT_EQ(GETSUYOBI(c.first, c.e), c.day);
+        EXPECT_EQ(GETSUYOBI(*parse_canonical(c.first), c.e), c.day);
+        // The table's own Mondays agree with the step.
+        const Date first = *parse_canonical(c.first);
+        const Date monday{sys_days{first.year() / first.month() / Monday[c.e == 8 ? 2 : 3]}};
+        EXPECT_EQ(static_cast<unsigned>(monday.day()), static_cast<unsigned>(c.day));
     }
 }
 
@@ -175,11 +180,11 @@ TEST(HATABI, DistinctDatesFrom1900To2143) {
         const Module1 m = table_of(year);
         std::set<std::string> dates;
         for (int i = 1; i <= 17; ++i)
-            if ((*m.SHUKUBI)[i]) dates.insert(*(*m.SHUKUBI)[i]);
+            if ((*m.SHUKUBI)[i]) dates.insert(text_of((*m.SHUKUBI)[i]));
         EXPECT_EQ(dates.size(), year >= 2016 ? 17u : 16u);
 
         const auto monday_in = [&](int slot, int low) {
-            const auto d = parse_canonical(*(*m.SHUKUBI)[slot]);
+            const auto& d = (*m.SHUKUBI)[slot];
             ASSERT_TRUE(d.has_value());
             EXPECT_EQ(weekday{sys_days{*d}}, Monday) << "slot " << slot;
             EXPECT_GE(static_cast<unsigned>(d->day()), static_cast<unsigned>(low));
@@ -196,7 +201,7 @@ TEST(HATABI, DistinctDatesFrom1900To2143) {
     }
     const Module1 m2144 = table_of(2144);
     EXPECT_EQ((*m2144.SHUKUBI)[6], (*m2144.SHUKUBI)[4]);
-    EXPECT_EQ((*m2144.SHUKUBI)[6], std::optional<std::string>("2144/09/21"));
+    EXPECT_EQ(text_of((*m2144.SHUKUBI)[6]), std::string("2144/09/21"));
 }
 
 }  // namespace

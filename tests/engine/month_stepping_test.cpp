@@ -58,14 +58,13 @@ TEST(StepMonth, SameDayAndMonthEndModes) {
             SCOPED_TRACE(s.lands_on);
             const auto stepped = step_month(m, s.direction);
             ASSERT_TRUE(stepped.has_value());
-            EXPECT_EQ(m.NENGAPPI, s.lands_on);
+            EXPECT_EQ(text_of(m.NENGAPPI), s.lands_on);
             const Date d = *parse_canonical(s.lands_on);
             EXPECT_EQ(m.TAISHONEN, static_cast<int>(d.year()));
 
             // The step rebuilt the table of the new year and resolved the new date.
             ASSERT_TRUE(m.SHUKUBI.has_value());
-            EXPECT_EQ((*m.SHUKUBI)[16],
-                      std::optional<std::string>(std::to_string(static_cast<int>(d.year()) + 1) + "/01/01"));
+            EXPECT_EQ(text_of((*m.SHUKUBI)[16]), std::to_string(static_cast<int>(d.year()) + 1) + "/01/01");
             Module1 fresh = default_module();
             EXPECT_EQ(stepped->results, resolve(fresh, d));
             EXPECT_EQ(text_of(m.KAKUTEIBI), text_of(fresh.KAKUTEIBI));
@@ -86,13 +85,13 @@ TEST(StepMonth, MonthEndModeKeptOverALaterEntry) {
     Module1 forward = typed("20190131");
     press_enter(forward, "20190315");
     ASSERT_TRUE(step_month(forward, F).has_value());
-    EXPECT_EQ(forward.NENGAPPI, "2019/04/30");
+    EXPECT_EQ(text_of(forward.NENGAPPI), "2019/04/30");
 
     Module1 back = typed("20190131");
     clear_typed_date(back);
     press_enter(back, "20190315");
     ASSERT_TRUE(step_month(back, B).has_value());
-    EXPECT_EQ(back.NENGAPPI, "2019/02/28");
+    EXPECT_EQ(text_of(back.NENGAPPI), "2019/02/28");
 }
 
 TEST(StepMonth, StepOntoTheWorkedExample) {
@@ -156,13 +155,13 @@ TEST(StepMonth, EdgesOfTheYearRange) {
         Module1 m = typed(c.typed);
         for (const auto& s : c.allowed) {
             ASSERT_TRUE(step_month(m, s.direction).has_value()) << s.lands_on;
-            EXPECT_EQ(m.NENGAPPI, s.lands_on);
+            EXPECT_EQ(text_of(m.NENGAPPI), s.lands_on);
         }
-        const std::string nengappi = m.NENGAPPI;
+        const std::string nengappi = text_of(m.NENGAPPI);
         const int year = m.TAISHONEN;
         const std::string payday = text_of(m.KAKUTEIBI);
         EXPECT_FALSE(step_month(m, c.refused).has_value());
-        EXPECT_EQ(m.NENGAPPI, nengappi);
+        EXPECT_EQ(text_of(m.NENGAPPI), nengappi);
         EXPECT_EQ(m.TAISHONEN, year);
         EXPECT_EQ(text_of(m.KAKUTEIBI), payday);
     }
@@ -171,12 +170,12 @@ TEST(StepMonth, EdgesOfTheYearRange) {
 TEST(StepMonth, NoCurrentDateNoStep) {
     Module1 never_typed = default_module();
     EXPECT_FALSE(step_month(never_typed, F).has_value());
-    EXPECT_EQ(never_typed.NENGAPPI, "");
+    EXPECT_FALSE(never_typed.NENGAPPI.has_value());
 
     Module1 cleared = typed("20190901");
     clear_typed_date(cleared);
     EXPECT_FALSE(step_month(cleared, B).has_value());
-    EXPECT_EQ(cleared.NENGAPPI, "");
+    EXPECT_FALSE(cleared.NENGAPPI.has_value());
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ Module1 busy_module() {
     Module1 m = default_module(kEraYears);
     EXPECT_EQ(press_enter(m, "20170131").kind, EnterOutcome::Kind::Accepted);
     EXPECT_EQ(press_enter(m, "20171230").kind, EnterOutcome::Kind::Accepted);
-    m.MODORI = 2;
+    m.MODORI = Modori::SettingsConfirmed;
     return m;
 }
 
@@ -28,8 +28,8 @@ TEST(ResetEngine, ClearsTheDateAndTablesKeepsSettingsAndResults) {
     reset_engine(m);
 
     EXPECT_EQ(m.NYURYOKUCHI, 0);
-    EXPECT_EQ(m.NENGAPPI, "");
-    EXPECT_EQ(m.MODORI, 0);
+    EXPECT_FALSE(m.NENGAPPI.has_value());
+    EXPECT_EQ(m.MODORI, Modori::Nothing);
     EXPECT_EQ(m.GETSUMATSU, 0);
     EXPECT_FALSE(m.SHUKUBI.has_value());
     EXPECT_FALSE(m.SHUKUMEI.has_value());
@@ -58,13 +58,13 @@ TEST(ResetEngine, AfterResetNoStepAndEnterStartsAfresh) {
     // Month-end mode is off again: a date that is no month end steps by the same day.
     ASSERT_EQ(press_enter(m, "20190315").kind, EnterOutcome::Kind::Accepted);
     ASSERT_TRUE(step_month(m, StepDirection::Forward).has_value());
-    EXPECT_EQ(m.NENGAPPI, "2019/04/15");
+    EXPECT_EQ(text_of(m.NENGAPPI), "2019/04/15");
 }
 
 TEST(ResetEngine, RightAfterStartChangesNothingVisible) {
     Module1 m;
     reset_engine(m);
-    EXPECT_EQ(m.NENGAPPI, "");
+    EXPECT_FALSE(m.NENGAPPI.has_value());
     EXPECT_FALSE(m.SHUKUBI.has_value());
     EXPECT_FALSE(m.KEISANHYO.has_value());
     EXPECT_FALSE(m.DOYOU.has_value());
@@ -76,13 +76,13 @@ TEST(ClearTypedDate, ClearsTheDateKeepsMonthEndModeAndResults) {
     clear_typed_date(m);
 
     EXPECT_EQ(m.NYURYOKUCHI, 0);
-    EXPECT_EQ(m.NENGAPPI, "");
+    EXPECT_FALSE(m.NENGAPPI.has_value());
     EXPECT_EQ(m.TAISHONEN, 0);
     EXPECT_EQ(m.TAISHOTSUKI, 0);
     EXPECT_EQ(m.TAISHOBI, 0);
 
     EXPECT_EQ(m.GETSUMATSU, 1);
-    EXPECT_EQ(m.MODORI, 2);
+    EXPECT_EQ(m.MODORI, Modori::SettingsConfirmed);
     EXPECT_EQ(text_of(m.KAKUTEIBI), "2018/01/04");
     EXPECT_EQ(m.ZURENISSU, 5);
     EXPECT_EQ(m.HYOJIFMT, DisplayPattern::Era);

@@ -1,21 +1,27 @@
 // SE.DAT under faults: a folder that takes no file, a folder where the file
-// should be, huge, garbled and hand-edited files, and a save cut short by a
-// killed process. In each case the load and the save return (quickly), the
+// should be, huge, garbled and hand-edited files, a save cut short by a
+// killed process, and attacks: links, pipes and look-alike names planted
+// where the save writes. In each case the load and the save return (quickly), the
 // program goes on with sensible values, at most one error comes back to be
 // shown, and the last record the user saved is never lost.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -209,7 +215,7 @@ TEST(SettingsFaultsTest, ReadOnlyFolderAndFileKeepTheOldRecordAndReportTheSave) 
 
 // --- SE.DAT is a folder ---------------------------------------------------
 
-TEST(SettingsFaultsTest, FolderNamedLikeTheFileFailsTheLoadSilentlyAndTheSaveWithAReason) {
+TEST(SettingsFaultsTest, FolderNamedLikeTheFileFailsTheLoadAndTheSaveWithAReason) {
     TempFolder folder;
     const fs::path in_the_way = folder.path() / kSettingsFileName;
     fs::create_directory(in_the_way);
@@ -219,7 +225,9 @@ TEST(SettingsFaultsTest, FolderNamedLikeTheFileFailsTheLoadSilentlyAndTheSaveWit
     m.HYOJIFMT = DisplayPattern::Era;
     const LoadResult load = YOMIKOMI(m, folder.path());
     EXPECT_EQ(load.status, Status::Failed);
-    EXPECT_FALSE(load.error.has_value());
+    EXPECT_EQ(load.problem, LoadProblem::NotARegularFile);
+    ASSERT_TRUE(load.error.has_value());
+    EXPECT_EQ(load.error->path, in_the_way);
     expect_settings(m, kUserChoice);  // nothing assigned by a failed open
     EXPECT_EQ(m.HYOJIFMT, DisplayPattern::Era);
 
@@ -310,7 +318,7 @@ TEST_P(SettingsFileContentTest, LoadsAsExpectedAndRoundTrips) {
     Module1 m = module_holding(kUserChoice);
     const LoadResult load = YOMIKOMI(m, folder.path());
     ASSERT_EQ(load.status, c.status);
-    EXPECT_FALSE(load.error.has_value());
+    EXPECT_EQ(load.error.has_value(), c.status != Status::Loaded);
     expect_settings(m, c.settings);
     if (c.status != Status::Loaded) {
         EXPECT_EQ(read_bytes(path), c.bytes);
@@ -437,25 +445,6 @@ TEST(SettingsFaultsTest, SaveKilledAtAnyMomentLeavesTheOldOrTheNewRecord) {
     expect_saves_survive_kills(folder.path(), true);
 }
 
-// Each killed save leaves its temporary file; a later save clears those
-// nobody has written to for a while, and leaves a fresh one (another copy
-// of the program may be saving right now) alone.
-TEST(SettingsFaultsTest, SaveRemovesTemporaryFilesLeftByKilledSaves) {
-    TempFolder folder;
-    const fs::path stale = folder.path() / "SE.DAT.tmp123456";
-    const fs::path fresh = folder.path() / "SE.DAT.tmp654321";
-    const fs::path unrelated = folder.path() / "SE.DAT.bak";
-    for (const fs::path& path : {stale, fresh, unrelated}) write_bytes(path, "1,2,");
-    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
-    fs::last_write_time(unrelated, fs::file_time_type::clock::now() - std::chrono::hours(1));
-
-    ASSERT_FALSE(KAKIKOMI(module_holding(kUserChoice), folder.path()).has_value());
-    EXPECT_FALSE(fs::exists(stale));
-    EXPECT_TRUE(fs::exists(fresh));
-    EXPECT_TRUE(fs::exists(unrelated));
-    EXPECT_EQ(read_bytes(folder.path() / kSettingsFileName), kUserRecord);
-}
-
 // In a folder that takes no new file the record is rewritten in place; a
 // kill may then leave the old record's tail after the new line, never an
 // empty or half-written first line.
@@ -465,6 +454,246 @@ TEST(SettingsFaultsTest, SaveInPlaceKilledAtAnyMomentStillLoadsOneRecord) {
     WriteProtection protection(folder.path());
     SKIP_UNLESS_EFFECTIVE(protection);
     expect_saves_survive_kills(folder.path(), false);
+}
+
+// --- Attacks on the save -----------------------------------------------------
+
+// What a name in a folder is, as a text to compare: kind, permission bits
+// and content, or the target of a link. Never followed through a link.
+std::string describe_entry(const fs::path& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return "missing";
+    const std::string bits = std::to_string(st.st_mode & 07777);
+    if (S_ISLNK(st.st_mode)) return "link to " + fs::read_symlink(path).string();
+    if (S_ISDIR(st.st_mode)) return "folder " + bits;
+    if (S_ISFIFO(st.st_mode)) return "pipe " + bits;
+    if (!S_ISREG(st.st_mode)) return "other " + bits;
+    return "file " + bits + " uid " + std::to_string(st.st_uid) + " links " + std::to_string(st.st_nlink) + ": " +
+           read_bytes(path);
+}
+
+std::map<std::string, std::string> snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        entries[entry.path().filename().string()] = describe_entry(entry.path());
+    }
+    return entries;
+}
+
+// A name of the form the save gives its own temporary files.
+std::string own_temporary_name(std::string_view letters) { return "SE.DAT." + std::string(letters) + ".parubo-save"; }
+
+void make_old(const fs::path& path, std::chrono::hours age) {
+    const struct timespec times[2] = {{std::time(nullptr) - age.count() * 3600, 0},
+                                      {std::time(nullptr) - age.count() * 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+constexpr auto kTwoDays = std::chrono::hours(48);
+const std::string kDocument = "the user's own document\n" + std::string(18000, 'd');
+
+struct SaveAttack {
+    const char* name;
+    // Plants the attack: `folder` holds SE.DAT, `outside` is another folder
+    // of the user's on the same file system.
+    std::function<void(const fs::path& folder, const fs::path& outside)> plant;
+    bool folder_takes_no_file;
+    bool saves;                        // the save succeeds (by its own new file)
+    std::vector<std::string> removed;  // names the save may remove: its own abandoned temporaries
+};
+
+void PrintTo(const SaveAttack& a, std::ostream* os) { *os << a.name; }
+
+class SaveAttackTest : public ::testing::TestWithParam<SaveAttack> {};
+
+// Whatever is planted, the save writes only its own new file: every other
+// name in the folder and everything outside it stays exactly as it was, and
+// SE.DAT is either the new record in a regular file or untouched, with the
+// reason reported.
+TEST_P(SaveAttackTest, LeavesEveryFileButItsOwnUntouched) {
+    const SaveAttack& attack = GetParam();
+    TempFolder folder, outside;
+    attack.plant(folder.path(), outside.path());
+    const fs::path file = folder.path() / kSettingsFileName;
+    auto before = snapshot(folder.path());
+    const auto outside_before = snapshot(outside.path());
+    std::optional<WriteProtection> protection;
+    if (attack.folder_takes_no_file) {
+        protection.emplace(folder.path());
+        SKIP_UNLESS_EFFECTIVE(*protection);
+    }
+
+    const Module1 m = module_holding(kUserChoice);
+    std::optional<FileError> error;
+    EXPECT_LT(time_of([&] { error = KAKIKOMI(m, folder.path()); }).count(), 2000);
+    protection.reset();
+
+    EXPECT_EQ(snapshot(outside.path()), outside_before);
+    auto after = snapshot(folder.path());
+    if (attack.saves) {
+        EXPECT_FALSE(error.has_value()) << error->reason;
+        EXPECT_EQ(describe_entry(file).substr(0, 5), "file ");
+        EXPECT_EQ(read_bytes(file), kUserRecord);
+        before.erase(std::string(kSettingsFileName));
+        after.erase(std::string(kSettingsFileName));
+    } else {
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->path, file);
+        EXPECT_FALSE(error->reason.empty());
+    }
+    for (const auto& name : attack.removed) {
+        EXPECT_EQ(after.count(name), 0u) << name << " was left";
+        before.erase(name);
+    }
+    EXPECT_EQ(after, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Attacks, SaveAttackTest,
+    ::testing::Values(
+        // SE.DAT a link to a writable document: never written through.
+        SaveAttack{"symlink_to_document_folder_takes_no_file",
+                   [](const fs::path& folder, const fs::path& outside) {
+                       write_bytes(outside / "doc.txt", kDocument);
+                       fs::create_symlink(outside / "doc.txt", folder / kSettingsFileName);
+                   },
+                   true,
+                   false,
+                   {}},
+        SaveAttack{"symlink_to_document_folder_writable",
+                   [](const fs::path& folder, const fs::path& outside) {
+                       write_bytes(outside / "doc.txt", kDocument);
+                       fs::create_symlink(outside / "doc.txt", folder / kSettingsFileName);
+                   },
+                   false,
+                   true,
+                   {}},
+        SaveAttack{"dangling_symlink_folder_takes_no_file",
+                   [](const fs::path& folder, const fs::path& outside) {
+                       fs::create_symlink(outside / "not-yet.txt", folder / kSettingsFileName);
+                   },
+                   true,
+                   false,
+                   {}},
+        // A second name of a document: rewriting it in place would change the document.
+        SaveAttack{"hard_link_to_document_folder_takes_no_file",
+                   [](const fs::path& folder, const fs::path& outside) {
+                       write_bytes(outside / "doc.txt", kDocument);
+                       fs::create_hard_link(outside / "doc.txt", folder / kSettingsFileName);
+                   },
+                   true,
+                   false,
+                   {}},
+        SaveAttack{"link_to_dev_zero_folder_takes_no_file",
+                   [](const fs::path& folder, const fs::path&) {
+                       fs::create_symlink("/dev/zero", folder / kSettingsFileName);
+                   },
+                   true,
+                   false,
+                   {}},
+        SaveAttack{"pipe_without_reader_folder_takes_no_file",
+                   [](const fs::path& folder, const fs::path&) {
+                       ASSERT_EQ(::mkfifo((folder / kSettingsFileName).c_str(), 0600), 0);
+                   },
+                   true,
+                   false,
+                   {}},
+        // Someone else's file in the program's folder is not rewritten in place.
+        SaveAttack{"file_of_another_user_folder_takes_no_file",
+                   [](const fs::path& folder, const fs::path&) {
+                       const fs::path file = folder / kSettingsFileName;
+                       write_bytes(file, kUserRecord);
+                       if (::geteuid() == 0) {
+                           ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+                       }
+                   },
+                   true,
+                   ::geteuid() != 0,
+                   {}},
+        // Links planted at names of the temporary files' form, and at the
+        // names an earlier version used: none is written through or removed.
+        SaveAttack{"links_planted_at_temporary_names",
+                   [](const fs::path& folder, const fs::path& outside) {
+                       write_bytes(outside / "doc.txt", kDocument);
+                       write_bytes(folder / kSettingsFileName, kUserRecord);
+                       for (int i = 0; i < 100; ++i) {
+                           const std::string digits = std::to_string(100000 + i);
+                           fs::create_symlink(outside / "doc.txt", folder / ("SE.DAT.tmp" + digits));
+                           fs::create_symlink(outside / "doc.txt", folder / own_temporary_name("abcdef" + digits));
+                           make_old(folder / own_temporary_name("abcdef" + digits), kTwoDays);
+                       }
+                   },
+                   false,
+                   true,
+                   {}},
+        // The user's own files that share the start of the name, all old.
+        SaveAttack{"user_files_sharing_the_prefix",
+                   [](const fs::path& folder, const fs::path& outside) {
+                       write_bytes(outside / "doc.txt", kDocument);
+                       for (const char* name : {"SE.DAT.tmp-backup-2023", "SE.DAT.tmpl", "SE.DAT.tmp123456",
+                                                "SE.DAT.bak", "SE.DAT.abcdefghijkl.parubo-save.old",
+                                                "SE.DAT.ABCDEFGHIJKL.parubo-save", "SE.DAT.abcdefghijk.parubo-save"}) {
+                           write_bytes(folder / name, "keep me");
+                           make_old(folder / name, kTwoDays);
+                       }
+                       fs::create_symlink(outside / "doc.txt", folder / "SE.DAT.tmp_link");
+                       make_old(folder / "SE.DAT.tmp_link", kTwoDays);
+                       fs::create_directory(folder / own_temporary_name("folder000000"));
+                       make_old(folder / own_temporary_name("folder000000"), kTwoDays);
+                       ASSERT_EQ(::mkfifo((folder / own_temporary_name("pipe00000000")).c_str(), 0600), 0);
+                       make_old(folder / own_temporary_name("pipe00000000"), kTwoDays);
+                   },
+                   false,
+                   true,
+                   {}},
+        // Its own abandoned temporary files go; a fresh one, or one dated in
+        // the future (a clock put back), may belong to a running save.
+        SaveAttack{"own_abandoned_temporaries",
+                   [](const fs::path& folder, const fs::path&) {
+                       write_bytes(folder / own_temporary_name("abandoned000"), "1,2,");
+                       make_old(folder / own_temporary_name("abandoned000"), kTwoDays);
+                       write_bytes(folder / own_temporary_name("fresh0000000"), "1,2,");
+                       write_bytes(folder / own_temporary_name("future000000"), "1,2,");
+                       make_old(folder / own_temporary_name("future000000"), -kTwoDays);
+                   },
+                   false,
+                   true,
+                   {own_temporary_name("abandoned000")}}),
+    [](const ::testing::TestParamInfo<SaveAttack>& info) { return std::string(info.param.name); });
+
+// A running save holds its temporary file locked. With the clock a day or
+// more ahead its file looks old, yet the clean-up of another save leaves it.
+TEST(SettingsFaultsTest, CleanUpLeavesATemporaryFileARunningSaveHoldsWhateverItsAge) {
+    TempFolder folder;
+    const fs::path running = folder.path() / own_temporary_name("running0save");
+    write_bytes(running, "1,2,4,8,1,,,\r\n");
+    make_old(running, kTwoDays);
+    const int fd = ::open(running.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+
+    ASSERT_FALSE(KAKIKOMI(module_holding(kUserChoice), folder.path()).has_value());
+    EXPECT_TRUE(fs::exists(running));
+    ::close(fd);
+
+    // Once the save holding it is gone, the file is abandoned and goes.
+    ASSERT_FALSE(KAKIKOMI(module_holding(kUserChoice), folder.path()).has_value());
+    EXPECT_FALSE(fs::exists(running));
+}
+
+// A replaced SE.DAT keeps its permission bits; the temporary file before the
+// rename is readable by its owner alone.
+TEST(SettingsFaultsTest, SaveKeepsThePermissionBits) {
+    for (const fs::perms bits : {fs::perms(0600), fs::perms(0640), fs::perms(0604), fs::perms(0644)}) {
+        SCOPED_TRACE(static_cast<int>(bits));
+        TempFolder folder;
+        const fs::path file = folder.path() / kSettingsFileName;
+        write_bytes(file, kUserRecord);
+        fs::permissions(file, bits, fs::perm_options::replace);
+        ASSERT_FALSE(KAKIKOMI(module_holding(kDefaults), folder.path()).has_value());
+        EXPECT_EQ(fs::symlink_status(file).permissions(), bits);
+        EXPECT_EQ(read_bytes(file), "1,2,4,8,1,,,\r\n");
+    }
 }
 
 }  // namespace

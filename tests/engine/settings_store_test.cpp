@@ -2,6 +2,7 @@
 // takes from hand-edited lines, what a save writes back, and the failures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -166,17 +167,19 @@ struct FailureCase {
     const char* name;
     std::string_view file;
     SettingValue doyou, nichiyou, shukujitsu, shogatsu, nenhyoji;  // after the failed load
+    LoadProblem problem;
 };
 
 // A file that ends before the eighth field fails; values read until then
 // keep their new values, the pattern and the file stay as they were.
 TEST(YOMIKOMI, LinesThatFail) {
     const FailureCase cases[] = {
-        {"empty file", "", 11, 12, 13, 14, 15},
-        {"five fields", "0,0,0,0,2", 0, 0, 0, 0, 2},
-        {"five fields and a line end", "0,0,0,0,2\r\n", 0, 0, 0, 0, 2},
-        {"seven fields", "0,0,0,0,2,,\r\n", 0, 0, 0, 0, 2},
-        {"record broken over two lines", "0,0,0\r\n8,2,,,\r\n", 0, 0, 0, 14, 15},
+        {"empty file", "", 11, 12, 13, 14, 15, LoadProblem::Empty},
+        {"five fields", "0,0,0,0,2", 0, 0, 0, 0, 2, LoadProblem::TooFewFields},
+        {"five fields and a line end", "0,0,0,0,2\r\n", 0, 0, 0, 0, 2, LoadProblem::TooFewFields},
+        {"seven fields", "0,0,0,0,2,,\r\n", 0, 0, 0, 0, 2, LoadProblem::TooFewFields},
+        {"record broken over two lines", "0,0,0\r\n8,2,,,\r\n", 0, 0, 0, 14, 15, LoadProblem::TooFewFields},
+        {"empty first line", "\r\n1,2,4,8,1,,,\r\n", 11, 12, 13, 14, 15, LoadProblem::TooFewFields},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -185,6 +188,11 @@ TEST(YOMIKOMI, LinesThatFail) {
         Module1 m = module_with_earlier_values();
         const LoadResult result = YOMIKOMI(m, folder.path());
         EXPECT_EQ(result.status, Status::Failed);
+        EXPECT_EQ(result.problem, c.problem);
+        // The problem names the file, and the window has a sentence for it.
+        ASSERT_TRUE(result.error.has_value());
+        EXPECT_EQ(result.error->path, folder.path() / "SE.DAT");
+        EXPECT_FALSE(load_problem_text(result.problem).empty());
         EXPECT_EQ(m.DOYOU, c.doyou);
         EXPECT_EQ(m.NICHIYOU, c.nichiyou);
         EXPECT_EQ(m.SHUKUJITSU, c.shukujitsu);
@@ -200,14 +208,16 @@ TEST(YOMIKOMI, LinesThatFail) {
 }
 
 // A folder where no file can be made (here: one that does not exist, which
-// holds even for a user who may write anywhere): the defaults are used in
-// memory and the load reports the path and the reason once, without retrying.
+// holds even for a user who may write anywhere): at the first start the
+// defaults are used in memory and the load reports the path and the reason,
+// without retrying.
 TEST(YOMIKOMI, CannotCreateTheFile) {
     TempFolder parent;
     const fs::path folder = parent.path() / "missing";
-    Module1 m = module_with_earlier_values();
+    Module1 m;
     const LoadResult result = load_within_deadline(m, folder);
     EXPECT_EQ(result.status, Status::CannotCreate);
+    EXPECT_EQ(result.problem, LoadProblem::CannotCreate);
     ASSERT_TRUE(result.error.has_value());
     EXPECT_EQ(result.error->path.filename(), "SE.DAT");
     EXPECT_FALSE(result.error->reason.empty());
@@ -218,6 +228,47 @@ TEST(YOMIKOMI, CannotCreateTheFile) {
     EXPECT_EQ(m.NENHYOJI, 1);
     EXPECT_EQ(m.HYOJIFMT, DisplayPattern::Kanji);
     EXPECT_FALSE(fs::exists(folder));
+}
+
+// With no file and no way to make one, settings already in memory (chosen in
+// the settings dialog, whose save failed) last for the rest of the run: a
+// later activation does not put the defaults back over them.
+TEST(YOMIKOMI, CannotCreateTheFileKeepsSettingsInMemory) {
+    TempFolder parent;
+    const fs::path folder = parent.path() / "missing";
+    Module1 m;
+    ASSERT_EQ(load_within_deadline(m, folder).status, Status::CannotCreate);
+    m.DOYOU = 0;
+    m.NENHYOJI = 2;
+    EXPECT_EQ(load_within_deadline(m, folder).status, Status::CannotCreate);
+    EXPECT_EQ(m.DOYOU, 0);
+    EXPECT_EQ(m.NICHIYOU, 2);
+    EXPECT_EQ(m.NENHYOJI, 2);
+    EXPECT_EQ(m.HYOJIFMT, DisplayPattern::Era);
+
+    // A value still empty takes its default; the others stay as they were.
+    Module1 partly;
+    partly.SHUKUJITSU = 0;
+    ASSERT_EQ(load_within_deadline(partly, folder).status, Status::CannotCreate);
+    EXPECT_EQ(partly.DOYOU, 1);
+    EXPECT_EQ(partly.SHUKUJITSU, 0);
+    EXPECT_EQ(partly.SHOGATSU, 8);
+}
+
+// Each cause has its own sentence, so the user learns what is wrong.
+TEST(YOMIKOMI, EachLoadProblemHasItsOwnSentence) {
+    EXPECT_TRUE(load_problem_text(LoadProblem::None).empty());
+    const LoadProblem problems[] = {LoadProblem::CannotOpen, LoadProblem::NotARegularFile, LoadProblem::ReadError,
+                                    LoadProblem::Empty,      LoadProblem::TooFewFields,    LoadProblem::CannotCreate};
+    std::vector<std::string_view> seen;
+    for (LoadProblem problem : problems) {
+        const std::string_view text = load_problem_text(problem);
+        EXPECT_TRUE(text.starts_with("設定ファイル")) << text;
+        EXPECT_TRUE(text.ends_with("。")) << text;
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), text), 0) << text;
+        seen.push_back(text);
+    }
+    EXPECT_NE(load_problem_text(LoadProblem::TooFewFields).find("8"), std::string_view::npos);
 }
 
 TEST(KAKIKOMI, RecordOfTheValuesInMemory) {

@@ -13,6 +13,7 @@
 #include "holiday_calendar.h"
 #include "module1.h"
 #include "resolution.h"
+#include "show_date.h"
 
 namespace parubo::testing {
 
@@ -52,13 +53,8 @@ inline Module1 default_module(int nenhyoji = kWesternYears) {
     return module_with(kSaturdayBit, kSundayBit, kHolidayBit, kNewYearBit, nenhyoji);
 }
 
-// Makes `d` the current date and resolves it, in the order every caller uses.
-inline ResultLabels resolve(Module1& m, Date d) {
-    m.NENGAPPI = slashed(d);
-    m.TAISHONEN = static_cast<int>(d.year());
-    HATABI(m);
-    return KEISAN(m);
-}
+// Makes `d` the current date and resolves it, as Enter and the month steps do.
+inline ResultLabels resolve(Module1& m, Date d) { return show_date(m, d).results; }
 
 // A fresh, empty folder under the system's temporary folder, removed again
 // when the test ends.

@@ -10,10 +10,12 @@
 
 #include "date_entry.h"
 #include "test_support.h"
+#include "utf8.h"
 
 namespace parubo {
 namespace {
 
+using testing::text_of;
 using Kind = EnterOutcome::Kind;
 
 // A window that has shown 2019/09/01 (a Sunday, paid on Monday 09/02).
@@ -25,7 +27,7 @@ Module1 showing_a_date() {
 }
 
 void expect_date_kept(const Module1& m) {
-    EXPECT_EQ(m.NENGAPPI, "2019/09/01");
+    EXPECT_EQ(text_of(m.NENGAPPI), "2019/09/01");
     EXPECT_EQ(m.TAISHONEN, 2019);
     EXPECT_EQ(m.TAISHOTSUKI, 9);
     EXPECT_EQ(m.TAISHOBI, 1);
@@ -101,13 +103,13 @@ INSTANTIATE_TEST_SUITE_P(
 // An overlong or cut sequence must not hide a digit or a letter from the
 // count: "R" plus seven bytes of which two make no character is 8 characters.
 TEST(TypedInputTest, InvalidBytesAreCountedOneEach) {
-    EXPECT_EQ(character_count("\xFF"), 1u);
-    EXPECT_EQ(character_count("\xE3\x81"), 2u);
-    EXPECT_EQ(character_count("\xC0\xB0"), 2u);
-    EXPECT_EQ(character_count("\xED\xA0\x80"), 3u);
-    EXPECT_EQ(character_count("日本"), 2u);
-    EXPECT_EQ(character_count("😀"), 1u);
-    EXPECT_EQ(character_count(repeated("😀", 10000)), 10000u);
+    EXPECT_EQ(utf8_character_count("\xFF"), 1u);
+    EXPECT_EQ(utf8_character_count("\xE3\x81"), 2u);
+    EXPECT_EQ(utf8_character_count("\xC0\xB0"), 2u);
+    EXPECT_EQ(utf8_character_count("\xED\xA0\x80"), 3u);
+    EXPECT_EQ(utf8_character_count("日本"), 2u);
+    EXPECT_EQ(utf8_character_count("😀"), 1u);
+    EXPECT_EQ(utf8_character_count(repeated("😀", 10000)), 10000u);
 }
 
 // The box starts empty: a paste before any date is still just a bad date,
@@ -118,7 +120,7 @@ TEST(TypedInputTest, PasteBeforeAnyDateThenEmptyEnter) {
     EXPECT_EQ(pasted.message, kMsgBadDate);
     EXPECT_EQ(m.NYURYOKUCHI, 0);
     EXPECT_EQ(press_enter(m, "").kind, Kind::PleaseType);
-    EXPECT_TRUE(m.NENGAPPI.empty());
+    EXPECT_FALSE(m.NENGAPPI.has_value());
 }
 
 // A paste of many megabytes is read once, in linear time: Enter returns well
@@ -161,7 +163,7 @@ TEST(TypedInputTest, RandomTextsNeverMakeADateFromAnythingButDigits) {
             case Kind::Accepted:
                 ASSERT_TRUE(date_shaped(text)) << "accepted " << ::testing::PrintToString(text);
                 ASSERT_TRUE(out.accepted.has_value());
-                EXPECT_FALSE(m.NENGAPPI.empty());
+                EXPECT_TRUE(m.NENGAPPI.has_value());
                 break;
             case Kind::Rejected:
                 ASSERT_TRUE(out.message == kMsgBadDate || out.message == kMsgReiwaFrom ||

@@ -172,7 +172,7 @@ void MainWindowEntryTest::down_arrow_hides_box_and_label_click_brings_it_back() 
     QVERIFY(!label_text(window, 3).isEmpty());  // results stay
     QVERIFY(!button(window, "Command4")->isEnabled());
     QVERIFY(!button(window, "Command5")->isEnabled());
-    QVERIFY(run.module.NENGAPPI.empty());
+    QVERIFY(!run.module.NENGAPPI);
     QCOMPARE(run.module.GETSUMATSU, 1);  // month-end mode outlives the click
 
     QTest::keyClicks(box, QStringLiteral("2019"));
@@ -205,7 +205,7 @@ void MainWindowEntryTest::delete_key_clears_date_but_keeps_weekday() {
     QCOMPARE(label_text(window, 2), QStringLiteral("土曜日"));
     QVERIFY(!button(window, "Command4")->isEnabled());
     QVERIFY(!button(window, "Command5")->isEnabled());
-    QVERIFY(run.module.NENGAPPI.empty());
+    QVERIFY(!run.module.NENGAPPI);
     QCOMPARE(run.module.NYURYOKUCHI, 0L);
 }
 

@@ -83,7 +83,7 @@ void SettingsDialogTest::ok_saves_and_clears_main_window() {
     QVERIFY(entry_box(window)->text().isEmpty());
     QVERIFY(entry_box(window)->hasFocus());
     QCOMPARE(beeps.count(), 1);
-    QCOMPARE(run.module.MODORI, 0);
+    QCOMPARE(run.module.MODORI, parubo::Modori::Nothing);
     QVERIFY(!run.windows->settings_dialog());
 }
 
@@ -133,7 +133,7 @@ void SettingsDialogTest::cancel_drops_changes_and_keeps_the_result() {
     QVERIFY(entry_box(window)->isVisible());
     QVERIFY(entry_box(window)->hasFocus());
     QCOMPARE(entry_box(window)->text(), QStringLiteral("20191102"));
-    QCOMPARE(run.module.MODORI, 1);
+    QCOMPARE(run.module.MODORI, parubo::Modori::SettingsCancelled);
 }
 
 void SettingsDialogTest::enter_in_the_box_brought_back_by_cancel_does_nothing() {
@@ -161,11 +161,11 @@ void SettingsDialogTest::title_bar_drops_changes_without_touching_modori() {
     QTest::mouseClick(check(dialog, 3), Qt::LeftButton);
     QCOMPARE(parubo::value_of(run.module.SHUKUJITSU), 0);
 
-    run.module.MODORI = 1;  // as left by an earlier ｷｬﾝｾﾙ
-    dialog->close();        // what the title bar's close box does
+    run.module.MODORI = parubo::Modori::SettingsCancelled;  // as left by an earlier ｷｬﾝｾﾙ
+    dialog->close();                                        // what the title bar's close box does
     QVERIFY(wait_until_active(window));
 
-    QCOMPARE(run.module.MODORI, 1);
+    QCOMPARE(run.module.MODORI, parubo::Modori::SettingsCancelled);
     QCOMPARE(parubo::value_of(run.module.SHUKUJITSU), 4);  // reloaded from the file
     QCOMPARE(run.settings_file(), QByteArray("1,2,4,8,1,,,\r\n"));
     QVERIFY(label(window, 14)->isVisible());
@@ -272,7 +272,7 @@ void SettingsDialogTest::main_window_closed_while_dialog_open_is_made_anew() {
     QVERIFY(fresh);
     // The new window's load set MODORI to 0 before its first activation, so
     // even ＯＫ leads to an ordinary activation, not to Reset.
-    QCOMPARE(run.module.MODORI, 0);
+    QCOMPARE(run.module.MODORI, parubo::Modori::Nothing);
     QCOMPARE(run.module.GETSUMATSU, 0);
     QVERIFY(label(fresh, 12)->isVisible());
     QCOMPARE(label_text(fresh, 19), QStringLiteral("西暦"));

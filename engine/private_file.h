@@ -1,0 +1,95 @@
+#pragma once
+// The few file operations the settings store needs that the standard library
+// cannot do safely: open without following links, create a file only when
+// its name is new, check what a name really is, flush to the disk. The one
+// place that calls the operating system directly, with a POSIX and a Windows
+// branch.
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace parubo::os {
+
+// What went wrong, and the system's words for it. With NotARegularFile the
+// name exists but is no regular file (a folder, a pipe, a device, a link
+// where none may be), and `reason` says what it is.
+struct FileFailure {
+    enum class Kind { CannotOpen, NotARegularFile, ReadError, WriteError };
+    Kind kind;
+    std::string reason;
+};
+
+// Reads at most `limit` bytes from the start of the file at `path` into
+// `bytes`. Refuses anything but a regular file before reading from it, and
+// never waits: a pipe without a writer or a device is refused at once.
+std::optional<FileFailure> read_file_start(const std::filesystem::path& path, std::size_t limit, std::string& bytes);
+
+// A file the program writes, open until it goes out of scope. On POSIX a
+// file made by create_exclusive is also locked (flock) while open, which is
+// how the clean-up of stale temporary files knows a save is still running.
+class WritableFile {
+public:
+    WritableFile() = default;
+    ~WritableFile();
+    WritableFile(WritableFile&& other) noexcept;
+    WritableFile& operator=(WritableFile&& other) noexcept;
+    WritableFile(const WritableFile&) = delete;
+    WritableFile& operator=(const WritableFile&) = delete;
+
+    explicit operator bool() const { return fd_ >= 0; }
+    // Each returns the failure, or nullopt when done.
+    std::optional<FileFailure> write_all(std::string_view bytes);
+    std::optional<FileFailure> cut_to(std::size_t size);
+    std::optional<FileFailure> flush_to_disk();
+    // Sets the permission bits (POSIX; nothing on Windows, where a new file
+    // takes the folder's access rules).
+    std::optional<FileFailure> set_permissions(unsigned bits);
+    std::optional<FileFailure> close();
+
+private:
+    friend std::optional<WritableFile> create_exclusive(const std::filesystem::path&, std::string_view,
+                                                        std::string_view, std::filesystem::path&, FileFailure&);
+    friend std::optional<WritableFile> open_own_regular_file(const std::filesystem::path&, FileFailure&);
+    explicit WritableFile(int fd) : fd_(fd) {}
+    int fd_ = -1;
+};
+
+// Creates a new file in `folder` named `prefix`, twelve random letters and
+// digits, then `suffix`: only when the name is new (O_CREAT|O_EXCL, never
+// through a link), readable and writable by the owner alone. Tries other
+// names while a name is taken. Sets `created` to its path.
+std::optional<WritableFile> create_exclusive(const std::filesystem::path& folder, std::string_view prefix,
+                                             std::string_view suffix, std::filesystem::path& created,
+                                             FileFailure& failure);
+
+// Opens the existing file at `path` for writing in place, without
+// truncating it, only when it is a regular file with no other name (no hard
+// link), owned by this user, and no symbolic link; anything else is refused
+// with NotARegularFile or CannotOpen and a reason.
+std::optional<WritableFile> open_own_regular_file(const std::filesystem::path& path, FileFailure& failure);
+
+// The permission bits of `path` when it is a regular file (not followed
+// through a link); nullopt otherwise and on Windows.
+std::optional<unsigned> permission_bits(const std::filesystem::path& path);
+
+// The permission bits a new file gets from the process's file mode mask.
+unsigned default_permission_bits();
+
+// Closes `file`, written at `from`, and renames it over `to`, replacing
+// `to` (a link at `to` is replaced, never followed); the folder is flushed
+// so that the new name survives a power cut.
+std::optional<FileFailure> rename_over(WritableFile& file, const std::filesystem::path& from,
+                                       const std::filesystem::path& to);
+
+// Removes `path`, a name this program created; failures are ignored.
+void remove_own_file(const std::filesystem::path& path);
+
+// Removes `path` when it is a regular file (not a link) owned by this user,
+// last written longer than `age` ago and not in the future, and no running
+// save holds it open. Returns whether it was removed.
+bool remove_if_abandoned(const std::filesystem::path& path, std::chrono::seconds age);
+
+}  // namespace parubo::os
