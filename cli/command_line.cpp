@@ -308,7 +308,6 @@ ParsedCommandLine parse_command_line(std::span<const std::string> args) {
     if (!options.help && !options.version) {
         if (auto error = check_combinations(options, given); !error.empty()) return {std::nullopt, error};
     }
-    options.json = options.format == OutputFormat::Json;
     return {std::move(options), {}};
 }
 

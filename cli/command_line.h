@@ -34,7 +34,6 @@ struct CliOptions {
     bool help = false;
     bool version = false;
     OutputFormat format = OutputFormat::Text;
-    bool json = false;  // format is Json
     CalendarChoice calendar = CalendarChoice::Window;
     RollDirection roll = RollDirection::Next;
     // The date and then months-1 steps forward, or -months-1 steps back when

@@ -5,12 +5,10 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr std::string_view kNewYearText = "正月休日";
-
 void write_reason(std::string& out, const DayRecord& r, bool year_end) {
     out.clear();
     if (r.new_year != 0) {
-        out += kNewYearText;
+        out += kNewYearDayText;
     } else if (year_end) {
         out += kYearEndText;
     } else if (r.substitute != 0) {
@@ -73,7 +71,7 @@ void EnactedCalendar::classify(Date first, std::span<DayRecord> days, const Clos
         if (closed.sundays && w == Sunday) r.sunday = kSundayWeight;
         if (closed.new_year && r.date.month() == January && r.date.day() <= std::chrono::day{3}) {
             r.new_year = kNewYearWeight;
-            r.holiday_name = kNewYearText;
+            r.holiday_name = kNewYearDayText;
         }
         if (closed.holidays && holiday) {
             if (holiday->kind == HolidayKind::substitute) {

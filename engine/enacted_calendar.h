@@ -13,6 +13,8 @@ namespace parubo {
 // combination adds up to it.
 inline constexpr int kYearEndWeight = 11;
 inline constexpr std::string_view kYearEndText = "年末休業日";
+// The reason of 1 to 3 January, as in the window.
+inline constexpr std::string_view kNewYearDayText = "正月休日";
 
 // The classes a Japanese bank is closed on: every one of them.
 inline constexpr ClosedDayClasses kBankClosedDays{true, true, true, true};
