@@ -42,20 +42,25 @@ PaymentRow PaymentResolver::walked_row(std::string_view input, const Module1& m,
     const WalkedPayday walked = window ? walk_.walk(window_calendar, due, direction_, closed_day_classes(m))
                                        : walk_.walk(enacted_, due, direction_, enacted_closed_);
 
-    const std::size_t lines =
-        window ? std::max<std::size_t>(walked.skipped.size(), kReasonLines) : walked.skipped.size();
+    // Nothing before the first day of the calendar's range: a walk back from
+    // its first days that would pass it finds no payday.
+    const Date first_day{std::chrono::year{kFirstYear}, std::chrono::January, std::chrono::day{1}};
+    std::size_t skipped = 0;
+    while (skipped < walked.skipped.size() && walked.skipped[skipped].date >= first_day) ++skipped;
+    const bool left_the_range = skipped < walked.skipped.size() || (walked.payday && *walked.payday < first_day);
+
+    const std::size_t lines = window ? std::max<std::size_t>(skipped, kReasonLines) : skipped;
     reasons_.resize(lines);
     for (std::size_t i = 0; i < lines; ++i) {
         std::string& line = reasons_[i];
         line.clear();
-        if (i >= walked.skipped.size()) continue;
+        if (i >= skipped) continue;
         line = result_date_text(m, walked.skipped[i].date);
         line += "は ";
         line += walked.skipped[i].reason;
     }
-    PaymentRow row{input,   due, weekday, date_text_, std::nullopt, {}, {}, static_cast<int>(walked.skipped.size()),
-                   reasons_};
-    if (walked.payday) {
+    PaymentRow row{input, due, weekday, date_text_, std::nullopt, {}, {}, static_cast<int>(skipped), reasons_};
+    if (walked.payday && !left_the_range) {
         const Date payday = *walked.payday;
         // The パルボ label: a half-width space before Reiwa text, a
         // full-width one before any other, as the window writes it.

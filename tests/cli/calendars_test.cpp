@@ -143,6 +143,29 @@ TEST(CliRoll, PreviousAcrossNewYearNewestFirst) {
     EXPECT_EQ(json_values(law.out, "payday"), std::vector<std::string>{"2019/12/31"});
 }
 
+// The window's calendar rolls back too, over its own rules and with its five
+// reason lines.
+TEST(CliRoll, WindowCalendarBackwardsKeepsItsFiveLines) {
+    const auto r = run({"--roll", "previous", "--json", "20191104"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(json_values(r.out, "payday"), std::vector<std::string>{"2019/11/01"});
+    EXPECT_EQ(json_reasons(r.out),
+              (std::vector<std::string>{"2019/11/04は 日曜日＋文化の日の振替休日", "2019/11/03は 日曜日／文化の日",
+                                        "2019/11/02は 土曜日", "", ""}));
+}
+
+// No day before 1873/01/01 is in the calendar's range: a walk back that
+// would reach it finds no payday, and lists the days it passed within the
+// range.
+TEST(CliRoll, NoPaydayBeforeTheRange) {
+    const auto r = run({"--calendar", "bank", "--roll", "previous", "--json", "18730102"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(json_values(r.out, "payday"), std::vector<std::string>{""});
+    EXPECT_EQ(json_reasons(r.out), (std::vector<std::string>{"1873/01/02は 正月休日", "1873/01/01は 正月休日"}));
+    const auto ics = run({"--calendar", "bank", "--roll", "previous", "--format", "ics", "18730102"});
+    EXPECT_EQ(ics.out.find("BEGIN:VEVENT"), std::string::npos);
+}
+
 TEST(CliRoll, YearEndOnAndOffInTheLawCalendar) {
     struct Case {
         std::vector<std::string> args;
