@@ -177,7 +177,14 @@ std::optional<RollDirection> parse_roll(std::string_view value) {
     return std::nullopt;
 }
 
-std::string quoted(std::string_view value) { return "'" + std::string(value) + "'"; }
+std::string quoted(std::string_view value) {
+    std::string text;
+    text.reserve(value.size() + 2);
+    text += '\'';
+    text += value;
+    text += '\'';
+    return text;
+}
 
 // What a parse of one option remembers beyond CliOptions: which options were
 // given, for the checks of combinations at the end.
