@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (status != 2 || !out.str().empty()) fail("a usage error did not give 2 and no output");
         return 0;
     }
-    if (parsed.options->help) return 0;
+    if (parsed.options->help || parsed.options->version) return 0;
     if (status == 2 && !out.str().empty()) fail("output written with status 2");
     if (parsed.options->settings_file) {
         Module1 window;
@@ -110,10 +110,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                   LoadResult::Status::Loaded;
         if (window_takes == (status == 2)) fail("the CLI and the window's reader disagree on the settings file");
     }
-    if (parsed.options->json) {
+    if (parsed.options->format == cli::OutputFormat::Json) {
+        // A holiday listing starts its objects with the date, answers with the input.
+        const std::string_view start = parsed.options->list_holidays ? "{\"date\": \"" : "{\"input\": \"";
         std::istringstream lines(out.str());
         for (std::string line; std::getline(lines, line);) {
-            if (!line.starts_with("{\"input\": \"") || !line.ends_with("}")) fail("a JSON answer is not one object");
+            if (!line.starts_with(start) || !line.ends_with("}")) fail("a JSON answer is not one object");
         }
     }
     // Every message on standard error is one line of the program's own.
