@@ -66,8 +66,8 @@ void bound_months(std::vector<std::string>& args) {
         }
         if (!value) continue;
         const std::string digits = value->substr(offset);
-        if (!digits.empty() && digits.size() <= 6 &&
-            digits.find_first_not_of("0123456789") == std::string::npos && std::stoi(digits) > kMostMonths) {
+        if (!digits.empty() && digits.size() <= 6 && digits.find_first_not_of("0123456789") == std::string::npos &&
+            std::stoi(digits) > kMostMonths) {
             *value = value->substr(0, offset) + std::to_string(kMostMonths);
         }
     }
@@ -106,8 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (status == 2 && !out.str().empty()) fail("output written with status 2");
     if (parsed.options->settings_file) {
         Module1 window;
-        const bool window_takes = read_settings_file(window, *parsed.options->settings_file).status ==
-                                  LoadResult::Status::Loaded;
+        const bool window_takes =
+            read_settings_file(window, *parsed.options->settings_file).status == LoadResult::Status::Loaded;
         if (window_takes == (status == 2)) fail("the CLI and the window's reader disagree on the settings file");
     }
     if (parsed.options->format == cli::OutputFormat::Json) {
