@@ -1,14 +1,17 @@
 // How long the engine takes to answer one typed date: the Enter algorithm,
 // the holiday table of the year (HATABI), the resolution (KEISAN) and the
-// texts of every label. Also a month step, which does the same work again.
+// texts of every label. Also a month step, which does the same work again,
+// and one due date in the bank calendar of parubo-cli.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "business_day_walk.h"
 #include "calendar_date.h"
 #include "date_entry.h"
+#include "enacted_calendar.h"
 #include "month_stepping.h"
 #include "settings_store.h"
 #include "show_date.h"
@@ -109,11 +112,43 @@ void BM_StepMonth(benchmark::State& state) {
     }
 }
 
+// One due date in the bank calendar (the enacted holidays, every class and
+// 31 December), as parubo-cli --calendar bank resolves it after the date
+// entry: the walk to the business day, forward or back, and a reason line
+// for every day passed over. Every 7th day of 1925-2117, as above.
+void run_bank_walk(benchmark::State& state, SearchDirection direction) {
+    const Module1 m = settings_loaded(kWesternYears);
+    std::vector<Date> dates;
+    for (Date d = *make_date(1925, 1, 1); d <= *make_date(2117, 12, 31); d = add_days(d, 7)) dates.push_back(d);
+    const EnactedCalendar bank(true);
+    BusinessDayWalk walk;
+    std::vector<std::string> lines(16);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const WalkedPayday walked = walk.walk(bank, dates[i], direction, kBankClosedDays);
+        if (lines.size() < walked.skipped.size()) lines.resize(walked.skipped.size());
+        for (std::size_t k = 0; k < walked.skipped.size(); ++k) {
+            lines[k] = result_date_text(m, walked.skipped[k].date);
+            lines[k] += "は ";
+            lines[k] += walked.skipped[k].reason;
+        }
+        benchmark::DoNotOptimize(walked);
+        benchmark::DoNotOptimize(lines.data());
+        if (++i == dates.size()) i = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_BankWalkNext(benchmark::State& state) { run_bank_walk(state, SearchDirection::Later); }
+void BM_BankWalkPrevious(benchmark::State& state) { run_bank_walk(state, SearchDirection::Earlier); }
+
 BENCHMARK(BM_EnterWestern);
 BENCHMARK(BM_EnterEra);
 BENCHMARK(BM_EnterRejected);
 BENCHMARK(BM_ShowDate);
 BENCHMARK(BM_StepMonth);
+BENCHMARK(BM_BankWalkNext);
+BENCHMARK(BM_BankWalkPrevious);
 
 }  // namespace
 

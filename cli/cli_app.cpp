@@ -1,6 +1,8 @@
 #include "cli_app.h"
 
+#include <cstdlib>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string_view>
 
@@ -8,9 +10,13 @@
 #include "command_line.h"
 #include "date_entry.h"
 #include "echo_text.h"
+#include "holiday_listing.h"
+#include "holiday_writers.h"
 #include "month_stepping.h"
+#include "payment_resolver.h"
+#include "payment_writers.h"
 #include "reset.h"
-#include "result_output.h"
+#include "typed_date.h"
 
 namespace parubo::cli {
 namespace {
@@ -25,47 +31,27 @@ constexpr std::size_t kFlushSize = 64 * 1024;
 // whole one; --json quotes the part kept.
 constexpr std::size_t kLongestKeptLine = 1024;
 
-class DateChecker {
+// Gathered output, written out in pieces of about kFlushSize, or at once when
+// asked. Standard error is written before standard output, so a message
+// comes out before the answers after it.
+class OutputBuffers {
 public:
-    DateChecker(Module1& m, const CliOptions& options, std::ostream& out, std::ostream& err)
-        : m_(m), options_(options), out_(out), err_(err) {
-        out_buffer_.reserve(kFlushSize + 4096);
-    }
+    OutputBuffers(std::ostream& out, std::ostream& err) : out_(out), err_(err) { out_text.reserve(kFlushSize + 4096); }
 
-    // Checks one typed date as Enter in a fresh entry box would, then steps
-    // forward month by month as --months asks. `full_size` is the length of
-    // the line `input` was cut from. False once the output cannot be written.
-    bool check(std::string_view input, std::size_t full_size) {
-        reset_engine(m_);
-        EnterOutcome outcome = press_enter(m_, input);
-        if (outcome.kind != EnterOutcome::Kind::Accepted) {
-            // After a reset no date has been typed, so an empty text is
-            // PleaseType, never Ignored.
-            reject(input, full_size, outcome.message.empty() ? kMsgPleaseType : outcome.message);
-            return flush_if_full();
-        }
-        const ShownDate& accepted = *outcome.accepted;
-        if (!emit(input, {m_, accepted.label2, accepted.results})) return false;
-        for (int i = 1; i < options_.months; ++i) {
-            auto stepped = step_month(m_, StepDirection::Forward);
-            if (!stepped) break;  // end of the calendar's range
-            if (!emit(input, {m_, stepped->label2, stepped->results})) return false;
-        }
-        return true;
-    }
-    bool check(std::string_view input) { return check(input, input.size()); }
+    std::string out_text;
+    std::string err_text;
 
     // Writes out what is gathered. False when standard output took it not:
     // the one message is then on standard error.
     bool flush() {
-        if (!err_buffer_.empty()) {
-            err_.write(err_buffer_.data(), static_cast<std::streamsize>(err_buffer_.size()));
+        if (!err_text.empty()) {
+            err_.write(err_text.data(), static_cast<std::streamsize>(err_text.size()));
             err_.flush();
-            err_buffer_.clear();
+            err_text.clear();
         }
-        if (!out_buffer_.empty()) {
-            out_.write(out_buffer_.data(), static_cast<std::streamsize>(out_buffer_.size()));
-            out_buffer_.clear();
+        if (!out_text.empty()) {
+            out_.write(out_text.data(), static_cast<std::streamsize>(out_text.size()));
+            out_text.clear();
         }
         out_.flush();
         if (!out_) {
@@ -75,43 +61,100 @@ public:
         }
         return true;
     }
+    bool flush_if_full() { return out_text.size() < kFlushSize && err_text.size() < kFlushSize ? true : flush(); }
 
+private:
+    std::ostream& out_;
+    std::ostream& err_;
+};
+
+// The names that tell the calendar files of different runs apart.
+RunNames run_names(const CliOptions& options) { return {calendar_name(options.calendar), roll_name(options.roll)}; }
+
+class DateChecker {
+public:
+    DateChecker(Module1& m, const CliOptions& options, OutputBuffers& output)
+        : m_(m),
+          options_(options),
+          output_(output),
+          writer_(make_payment_writer(options.format, output.out_text, run_names(options))),
+          resolver_(options, m) {
+        writer_->begin();
+    }
+
+    // Checks one typed date as Enter in a fresh entry box would, then steps
+    // month by month as --months or --until asks. `full_size` is the length
+    // of the line `input` was cut from. False once the output cannot be
+    // written.
+    bool check(std::string_view input, std::size_t full_size) {
+        reset_engine(m_);
+        EnterOutcome outcome = press_enter(m_, entry_text(input));
+        if (outcome.kind != EnterOutcome::Kind::Accepted) {
+            // After a reset no date has been typed, so an empty text is
+            // PleaseType, never Ignored.
+            reject(input, full_size, outcome.message.empty() ? kMsgPleaseType : outcome.message);
+            return output_.flush_if_full();
+        }
+        const ShownDate& accepted = *outcome.accepted;
+        if (!emit(input, accepted)) return false;
+
+        const Date first = *m_.NENGAPPI;
+        const bool back = options_.until ? *options_.until < first : options_.months < 0;
+        const int steps = options_.until ? kMaxMonths : std::abs(options_.months) - 1;
+        for (int i = 0; i < steps; ++i) {
+            auto stepped = step_month(m_, back ? StepDirection::Back : StepDirection::Forward);
+            if (!stepped) break;  // end of the calendar's range
+            if (options_.until && (back ? *m_.NENGAPPI < *options_.until : *m_.NENGAPPI > *options_.until)) break;
+            if (!emit(input, *stepped)) return false;
+        }
+        return true;
+    }
+    bool check(std::string_view input) { return check(input, input.size()); }
+
+    // Closes the output of the format (the end of a calendar file).
+    void finish() { writer_->end(); }
+
+    bool flush() { return output_.flush(); }
     bool any_rejected() const { return any_rejected_; }
 
 private:
-    bool flush_if_full() { return out_buffer_.size() < kFlushSize && err_buffer_.size() < kFlushSize ? true : flush(); }
-
-    bool emit(std::string_view input, const ResolvedDate& resolved) {
-        if (options_.json) {
-            append_json_result(out_buffer_, input, resolved);
-        } else {
-            if (blocks_written_ > 0) out_buffer_ += '\n';
-            append_human_block(out_buffer_, resolved);
-        }
-        ++blocks_written_;
-        return flush_if_full();
+    bool emit(std::string_view input, const ShownDate& shown) {
+        writer_->row(resolver_.row(input, m_, shown.label2, shown.results));
+        return output_.flush_if_full();
     }
 
     void reject(std::string_view input, std::size_t full_size, std::string_view message) {
         any_rejected_ = true;
-        if (options_.json) append_json_error(out_buffer_, input, message);
-        err_buffer_ += kProgramName;
-        err_buffer_ += ": ";
-        err_buffer_ += full_size == 0 ? std::string("(empty)") : echo_text(input, full_size);
-        err_buffer_ += ": ";
-        err_buffer_ += message;
-        err_buffer_ += '\n';
+        writer_->rejected(input, message);
+        std::string& err = output_.err_text;
+        err += kProgramName;
+        err += ": ";
+        err += full_size == 0 ? std::string("(empty)") : echo_text(input, full_size);
+        err += ": ";
+        err += message;
+        err += '\n';
     }
 
     Module1& m_;
     const CliOptions& options_;
-    std::ostream& out_;
-    std::ostream& err_;
-    std::string out_buffer_;
-    std::string err_buffer_;
-    long blocks_written_ = 0;
+    OutputBuffers& output_;
+    std::unique_ptr<PaymentWriter> writer_;
+    PaymentResolver resolver_;
     bool any_rejected_ = false;
 };
+
+// --list-holidays: every listed day through the writer of the format.
+int list_holidays_run(const CliOptions& options, Module1& m, OutputBuffers& output) {
+    auto writer = make_holiday_writer(options.format, output.out_text, run_names(options));
+    writer->begin();
+    const bool written = list_holidays(options, m, [&](const HolidayRow& row) {
+        writer->row(row);
+        return output.flush_if_full();
+    });
+    if (!written) return 1;
+    writer->end();
+    return output.flush() ? 0 : 1;
+}
 
 // One line of `input` into `line`, without its LF, keeping at most
 // kLongestKeptLine bytes; the rest of a longer line is read and dropped, so
@@ -163,8 +206,8 @@ int run_cli(std::span<const std::string> args, std::istream& in, std::ostream& o
         return 2;
     }
     const CliOptions& options = *parsed.options;
-    if (options.help) {
-        out << full_usage();
+    if (options.help || options.version) {
+        out << (options.help ? full_usage() : version_line());
         out.flush();
         if (out) return 0;
         err << kProgramName << ": cannot write the output\n";
@@ -176,6 +219,8 @@ int run_cli(std::span<const std::string> args, std::istream& in, std::ostream& o
         err << kProgramName << ": " << visible_text(*error) << '\n';
         return 2;
     }
+    OutputBuffers output(out, err);
+    if (options.list_holidays) return list_holidays_run(options, m, output);
     if (options.dates.empty() && input_problem) {
         if (auto problem = input_problem()) {
             err << kProgramName << ": " << *problem << '\n';
@@ -183,7 +228,7 @@ int run_cli(std::span<const std::string> args, std::istream& in, std::ostream& o
         }
     }
 
-    DateChecker checker(m, options, out, err);
+    DateChecker checker(m, options, output);
     if (options.dates.empty()) {
         if (!check_lines(in, checker)) return 1;
     } else {
@@ -191,6 +236,7 @@ int run_cli(std::span<const std::string> args, std::istream& in, std::ostream& o
             if (!checker.check(date)) return 1;
         }
     }
+    checker.finish();
     if (!checker.flush()) return 1;
     if (in.bad()) {
         err << kProgramName << ": cannot read standard input\n";

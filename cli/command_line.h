@@ -6,19 +6,46 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar_date.h"
+#include "output_rows.h"
+
 namespace parubo::cli {
 
 inline constexpr std::string_view kProgramName = "parubo-cli";
 inline constexpr int kMaxMonths = 100000;
 
+// The days that count as non-business days.
+enum class CalendarChoice {
+    Window,  // the window's calendar: holiday rules as of 1 May 2019
+    Law,     // the holidays as enacted, with the day classes of the settings
+    Bank,    // the holidays as enacted, and every day a bank is closed
+};
+
+// Which business day a due date on a non-business day moves to.
+enum class RollDirection { Next, Previous };
+
+struct YearRange {
+    int first = 0;
+    int last = 0;
+    bool operator==(const YearRange&) const = default;
+};
+
 struct CliOptions {
     bool help = false;
-    bool json = false;
-    int months = 1;                            // the date itself plus months-1 steps
+    bool version = false;
+    OutputFormat format = OutputFormat::Text;
+    CalendarChoice calendar = CalendarChoice::Window;
+    RollDirection roll = RollDirection::Next;
+    // The date and then months-1 steps forward, or -months-1 steps back when
+    // negative; never 0.
+    int months = 1;
+    std::optional<Date> until;                 // step month by month up to this date instead
+    std::optional<YearRange> list_holidays;    // list the holidays of these years instead
     std::optional<std::string> settings_file;  // SE.DAT-format file to read
     // Day-class and year-display switches; unset ones keep what the settings
-    // give. They apply after the settings file, whatever their order.
-    std::optional<bool> saturday, sunday, holidays, new_year;
+    // (or the bank preset) give. They apply after the settings file and the
+    // preset, whatever their order.
+    std::optional<bool> saturday, sunday, holidays, new_year, year_end;
     std::optional<int> year_display;  // kWesternYears or kEraYears
     std::vector<std::string> dates;   // empty: read standard input
 };
@@ -32,8 +59,14 @@ struct ParsedCommandLine {
 // after dates; "--" ends them, so every later argument is a date.
 ParsedCommandLine parse_command_line(std::span<const std::string> args);
 
-// The one-line reminder printed with a usage error, and the full --help text.
+// The one-line reminder printed with a usage error, the full --help text and
+// the --version line.
 std::string_view short_usage();
 std::string_view full_usage();
+std::string_view version_line();
+
+// The names of the choices as the options spell them.
+std::string_view calendar_name(CalendarChoice calendar);
+std::string_view roll_name(RollDirection roll);
 
 }  // namespace parubo::cli

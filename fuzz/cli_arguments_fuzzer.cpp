@@ -66,8 +66,8 @@ void bound_months(std::vector<std::string>& args) {
         }
         if (!value) continue;
         const std::string digits = value->substr(offset);
-        if (!digits.empty() && digits.size() <= 6 &&
-            digits.find_first_not_of("0123456789") == std::string::npos && std::stoi(digits) > kMostMonths) {
+        if (!digits.empty() && digits.size() <= 6 && digits.find_first_not_of("0123456789") == std::string::npos &&
+            std::stoi(digits) > kMostMonths) {
             *value = value->substr(0, offset) + std::to_string(kMostMonths);
         }
     }
@@ -102,18 +102,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (status != 2 || !out.str().empty()) fail("a usage error did not give 2 and no output");
         return 0;
     }
-    if (parsed.options->help) return 0;
+    if (parsed.options->help || parsed.options->version) return 0;
     if (status == 2 && !out.str().empty()) fail("output written with status 2");
     if (parsed.options->settings_file) {
         Module1 window;
-        const bool window_takes = read_settings_file(window, *parsed.options->settings_file).status ==
-                                  LoadResult::Status::Loaded;
+        const bool window_takes =
+            read_settings_file(window, *parsed.options->settings_file).status == LoadResult::Status::Loaded;
         if (window_takes == (status == 2)) fail("the CLI and the window's reader disagree on the settings file");
     }
-    if (parsed.options->json) {
+    if (parsed.options->format == cli::OutputFormat::Json) {
+        // A holiday listing starts its objects with the date, answers with the input.
+        const std::string_view start = parsed.options->list_holidays ? "{\"date\": \"" : "{\"input\": \"";
         std::istringstream lines(out.str());
         for (std::string line; std::getline(lines, line);) {
-            if (!line.starts_with("{\"input\": \"") || !line.ends_with("}")) fail("a JSON answer is not one object");
+            if (!line.starts_with(start) || !line.ends_with("}")) fail("a JSON answer is not one object");
         }
     }
     // Every message on standard error is one line of the program's own.

@@ -513,6 +513,9 @@ TEST(CliProgram, StopsAtTheFirstWriteError) {
 // Memory stays flat: 20 MB of rejected dates on standard input, each echoed
 // on standard error, keep the program's peak resident size at a few MB.
 TEST(CliProgram, MemoryStaysFlatOnLargeRejectedInput) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "under AddressSanitizer resident memory measures its shadow memory, not the program";
+#endif
     const std::string input = std::filesystem::temp_directory_path() / ("parubo-cli-big-" + std::to_string(::getpid()));
     {
         std::ofstream out(input, std::ios::binary);

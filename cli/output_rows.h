@@ -1,0 +1,46 @@
+#pragma once
+// What parubo-cli writes, as plain rows that every output format takes: one
+// row per resolved due date, one per holiday of a listing.
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "calendar_date.h"
+
+namespace parubo::cli {
+
+enum class OutputFormat { Text, Json, Csv, Ics };
+
+// One resolved due date. The texts are those of the window's labels.
+struct PaymentRow {
+    std::string_view input;           // the date as typed
+    Date date;                        // the due date
+    std::string_view weekday;         // its weekday name
+    std::string_view date_text;       // the due date as the date label shows it
+    std::optional<Date> payday;       // the payment business day; none when not found
+    std::string_view payday_weekday;  // its weekday name
+    std::string_view payday_text;     // the パルボ label, with its leading space
+    int skipped = 0;                  // non-business days before the payday
+    // "<date>は <reason>" per skipped day; the window's five lines keep their
+    // empty ones, which the text formats leave out.
+    std::span<const std::string> reasons;
+};
+
+// One day of a holiday listing.
+struct HolidayRow {
+    Date date;
+    std::string_view weekday;
+    std::string_view date_text;  // the date as the result lines show it
+    std::string_view name;       // the holiday's name, or the reason of a bank closing day
+    std::string_view kind;       // statutory, substitute, citizens, one_off or bank
+};
+
+// Names that make the UIDs of calendar events stable and distinct between
+// calendars and roll directions ("law", "previous", ...).
+struct RunNames {
+    std::string_view calendar;
+    std::string_view roll;
+};
+
+}  // namespace parubo::cli
