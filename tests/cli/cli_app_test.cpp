@@ -22,6 +22,7 @@
 #endif
 
 #include "cli_app.h"
+#include "cli_test_support.h"
 #include "date_entry.h"
 #include "reset.h"
 #include "settings_store.h"
@@ -30,28 +31,9 @@ namespace {
 
 using parubo::cli::run_cli;
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-CliRun run(std::vector<std::string> args, const std::string& input = {}) {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    CliRun result;
-    result.status = run_cli(args, in, out, err);
-    result.out = out.str();
-    result.err = err.str();
-    return result;
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) lines.push_back(line);
-    return lines;
-}
+using parubo::cli::test::CliRun;
+using parubo::cli::test::lines_of;
+using parubo::cli::test::run;
 
 // The value of "date" in each JSON line.
 std::vector<std::string> json_dates(const std::string& text) {
