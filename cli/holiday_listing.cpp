@@ -41,7 +41,9 @@ void window_days(Module1& m, int y, std::vector<ListedDay>& days) {
     constexpr int kNextNewYearSlot = 16;
     for (int slot = 1; slot <= 17; ++slot) {
         const auto& date = (*m.SHUKUBI)[slot];
-        if (slot == kNextNewYearSlot || !date) continue;
+        // A date that is no day of the calendar (an equinox far from 1980)
+        // is no holiday in the resolution either.
+        if (slot == kNextNewYearSlot || !date || !date->ok()) continue;
         const std::string_view name = (*m.SHUKUMEI)[slot].value_or(std::string_view{});
         auto same = std::find_if(days.begin(), days.end(), [&](const ListedDay& d) { return d.date == *date; });
         if (same != days.end()) {

@@ -58,7 +58,10 @@ void mark_holidays(const HolidayDates& dates, const HolidayNames& names, Date fi
     const Date last = days.back().date;
     for (int slot = kFirstHolidaySlot; slot <= kLastHolidaySlot; ++slot) {
         const auto& date = dates[slot];
-        if (!date || *date < first || *date > last) continue;  // an empty slot matches no day
+        // An empty slot matches no day, and neither does a date that is no
+        // day of the calendar: far from 1980 the equinox formula leaves the
+        // month (in 9998 the vernal day is -42).
+        if (!date || !date->ok() || *date < first || *date > last) continue;
         DayRecord& r =
             days[static_cast<std::size_t>((std::chrono::sys_days{*date} - std::chrono::sys_days{first}).count())];
         r.holiday = kHolidayWeight;

@@ -82,6 +82,24 @@ TEST(HolidayTableCalendar, AbsentTableHasNoHolidays) {
 // converting a day count for each day: every record's date and weekday must
 // still match the day count, across month ends, leap days (2000 and 2020 have
 // one, 1900 has none) and year ends.
+// Far from 1980 the equinox formula gives no day of the month (the vernal
+// day of 9998 is -42). Such a slot is no day of the calendar and must match
+// none: before this was checked, a span over it wrote outside the span.
+TEST(HolidayTableCalendar, SlotThatIsNoDayMatchesNone) {
+    const Module1 m = table_of(9998);
+    ASSERT_FALSE((*m.SHUKUBI)[5]->ok());
+    ASSERT_FALSE((*m.SHUKUBI)[6]->ok());
+    for (const Date first : {ymd(9998, 3, 1), ymd(9998, 9, 16), ymd(9998, 12, 1)}) {
+        for (const DayRecord& day : classify(m, first, 60, kAllClosed)) {
+            EXPECT_NE(day.holiday_name, "春分の日") << slashed(day.date);
+            EXPECT_NE(day.holiday_name, "秋分の日") << slashed(day.date);
+        }
+    }
+    Module1 typed = default_module();
+    const ResultLabels results = testing::resolve(typed, ymd(9998, 9, 30));
+    EXPECT_EQ(results.label3, "　9998/09/30");
+}
+
 TEST(HolidayTableCalendar, DatesAndWeekdaysFollowTheDayCount) {
     for (const Date first : {ymd(1899, 12, 20), ymd(1999, 12, 20), ymd(2019, 12, 20)}) {
         SCOPED_TRACE(slashed(first));
