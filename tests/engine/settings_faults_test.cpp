@@ -49,18 +49,10 @@ void PrintTo(LoadResult::Status status, std::ostream* os) {
 namespace {
 
 namespace fs = std::filesystem;
+using parubo::testing::read_bytes;
 using parubo::testing::TempFolder;
+using parubo::testing::write_bytes;
 using Status = LoadResult::Status;
-
-std::string read_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void write_bytes(const fs::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 // Everything in the folder but SE.DAT: a save must not leave temporary files.
 std::vector<std::string> other_entries(const fs::path& folder) {

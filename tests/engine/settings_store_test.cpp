@@ -20,20 +20,12 @@ namespace parubo {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::read_bytes;
 using testing::TempFolder;
+using testing::write_bytes;
 using Status = LoadResult::Status;
 
 constexpr std::string_view kDefaultRecord = "1,2,4,8,1,,,\r\n";
-
-void write_bytes(const fs::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string read_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> files_in(const fs::path& folder) {
     std::vector<std::string> names;
