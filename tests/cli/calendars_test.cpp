@@ -167,17 +167,7 @@ TEST(CliRoll, YearEndOnAndOffInTheLawCalendar) {
     }
 }
 
-class CliBankPreset : public ::testing::Test {
-protected:
-    void SetUp() override {
-        static std::atomic<int> counter{0};
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("parubo-cli-bank-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-    std::filesystem::path folder_;
-};
+class CliBankPreset : public parubo::cli::test::FolderTest {};
 
 // The preset sets every class whatever the settings file says; switches on
 // the command line still apply after it.

@@ -251,16 +251,8 @@ TEST(CliJsonOutput, InputIsEscaped) {
     }
 }
 
-class CliSettingsFile : public ::testing::Test {
+class CliSettingsFile : public parubo::cli::test::FolderTest {
 protected:
-    void SetUp() override {
-        static std::atomic<int> counter{0};
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("parubo-cli-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
     std::string write_settings(const std::string& bytes) {
         auto path = folder_ / "SE.DAT";
         std::ofstream(path, std::ios::binary) << bytes;
@@ -270,8 +262,6 @@ protected:
         std::ifstream file(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(file), {}};
     }
-
-    std::filesystem::path folder_;
 };
 
 TEST_F(CliSettingsFile, SaturdayAndHolidaysOffWithEraDisplay) {
