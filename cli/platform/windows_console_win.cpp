@@ -1,16 +1,12 @@
 #include "windows_console.h"
 
-#ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
 #include <cstdio>
-#endif
 
 namespace parubo::cli {
-
-#ifdef _WIN32
 
 // The arguments and file names reach the program as UTF-8 through the
 // manifest (parubo-cli.manifest, activeCodePage). The console keeps its own
@@ -31,12 +27,5 @@ Utf8Console::~Utf8Console() {
     if (output_code_page_ != 0) SetConsoleOutputCP(output_code_page_);
     if (input_code_page_ != 0) SetConsoleCP(input_code_page_);
 }
-
-#else
-
-Utf8Console::Utf8Console() = default;
-Utf8Console::~Utf8Console() = default;
-
-#endif
 
 }  // namespace parubo::cli
