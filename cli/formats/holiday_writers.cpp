@@ -1,8 +1,7 @@
 #include "holiday_writers.h"
 
-#include "csv_text.h"
+#include "escaping.h"
 #include "ics_event.h"
-#include "json_text.h"
 
 namespace parubo::cli {
 namespace {

@@ -1,6 +1,6 @@
 #include "ics_event.h"
 
-#include "ics_text.h"
+#include "escaping.h"
 
 #ifndef PARUBO_VERSION
 #define PARUBO_VERSION "unknown"

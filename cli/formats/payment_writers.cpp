@@ -2,9 +2,8 @@
 
 #include <charconv>
 
-#include "csv_text.h"
+#include "escaping.h"
 #include "ics_event.h"
-#include "json_text.h"
 
 namespace parubo::cli {
 namespace {

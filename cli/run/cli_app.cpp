@@ -9,7 +9,7 @@
 #include "cli_settings.h"
 #include "command_line.h"
 #include "date_entry.h"
-#include "echo_text.h"
+#include "escaping.h"
 #include "holiday_listing.h"
 #include "holiday_writers.h"
 #include "month_stepping.h"

@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "csv_text.h"
+#include "escaping.h"
 #include "holiday_writers.h"
-#include "ics_text.h"
 #include "payment_writers.h"
 
 namespace {
