@@ -11,12 +11,11 @@
 #include "date_entry.h"
 #include "escaping.h"
 #include "holiday_listing.h"
-#include "holiday_writers.h"
 #include "month_stepping.h"
 #include "payment_resolver.h"
-#include "payment_writers.h"
 #include "reset.h"
 #include "typed_date.h"
+#include "writer.h"
 
 namespace parubo::cli {
 namespace {
@@ -77,7 +76,7 @@ public:
         : m_(m),
           options_(options),
           output_(output),
-          writer_(make_payment_writer(options.format, output.out_text, run_names(options))),
+          writer_(make_writer(options.format, RowKind::Payments, output.out_text, run_names(options))),
           resolver_(options, m) {
         writer_->begin();
     }
@@ -138,14 +137,14 @@ private:
     Module1& m_;
     const CliOptions& options_;
     OutputBuffers& output_;
-    std::unique_ptr<PaymentWriter> writer_;
+    std::unique_ptr<OutputWriter> writer_;
     PaymentResolver resolver_;
     bool any_rejected_ = false;
 };
 
 // --list-holidays: every listed day through the writer of the format.
 int list_holidays_run(const CliOptions& options, Module1& m, OutputBuffers& output) {
-    auto writer = make_holiday_writer(options.format, output.out_text, run_names(options));
+    auto writer = make_writer(options.format, RowKind::Holidays, output.out_text, run_names(options));
     writer->begin();
     const bool written = list_holidays(options, m, [&](const HolidayRow& row) {
         writer->row(row);

@@ -8,7 +8,7 @@
 #include <iostream>
 #include <string>
 
-#include "payment_writers.h"
+#include "writer.h"
 
 namespace {
 
@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
     };
     std::string ics, jsonl;
     const RunNames names{"bank", "next"};
-    auto ics_writer = make_payment_writer(OutputFormat::Ics, ics, names);
-    auto json_writer = make_payment_writer(OutputFormat::Json, jsonl, names);
+    auto ics_writer = make_writer(OutputFormat::Ics, RowKind::Payments, ics, names);
+    auto json_writer = make_writer(OutputFormat::Json, RowKind::Payments, jsonl, names);
     ics_writer->begin();
     json_writer->begin();
     for (const auto& row : rows) {

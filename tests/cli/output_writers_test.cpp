@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "escaping.h"
-#include "holiday_writers.h"
-#include "payment_writers.h"
+#include "writer.h"
 
 namespace {
 
@@ -151,7 +150,7 @@ struct Example {
 std::string write_payments(OutputFormat format, const std::vector<PaymentRow>& rows,
                            std::string_view rejected_input = {}) {
     std::string out;
-    auto writer = make_payment_writer(format, out, {"law", "next"});
+    auto writer = make_writer(format, RowKind::Payments, out, {"law", "next"});
     writer->begin();
     for (const auto& row : rows) writer->row(row);
     if (!rejected_input.empty()) writer->rejected(rejected_input, "月日不正！");
@@ -266,7 +265,7 @@ TEST(HolidayWriters, EveryFormat) {
     };
     for (const auto& c : cases) {
         std::string out;
-        auto writer = make_holiday_writer(c.format, out, {"bank", "next"});
+        auto writer = make_writer(c.format, RowKind::Holidays, out, {"bank", "next"});
         writer->begin();
         for (const auto& row : rows) writer->row(row);
         writer->end();
@@ -276,7 +275,7 @@ TEST(HolidayWriters, EveryFormat) {
 
 TEST(HolidayWriters, IcsEventPerDayWithTheNameAsSummary) {
     std::string out;
-    auto writer = make_holiday_writer(OutputFormat::Ics, out, {"law", "next"});
+    auto writer = make_writer(OutputFormat::Ics, RowKind::Holidays, out, {"law", "next"});
     writer->begin();
     writer->row({ymd(2026, 9, 22), "火曜日", "2026/09/22", "国民の休日", "citizens"});
     writer->end();

@@ -1,0 +1,55 @@
+#include "escaping.h"
+#include "format_writers.h"
+
+namespace parubo::cli {
+namespace {
+
+// A header row, then the JSON keys as columns: for due dates the reasons in
+// one field a line each and an error column that only rejected dates fill.
+class CsvWriter final : public OutputWriter {
+public:
+    CsvWriter(std::string& out, RowKind kind) : OutputWriter(out), kind_(kind) {}
+    void begin() override {
+        if (kind_ == RowKind::Holidays) {
+            append_csv_record(out_, {"date", "weekday", "date_text", "name", "kind"});
+        } else {
+            append_csv_record(out_, {"input", "date", "weekday", "date_text", "payday", "payday_weekday",
+                                     "payday_text", "skipped", "reasons", "error"});
+        }
+    }
+    void row(const PaymentRow& row) override {
+        std::string reasons;
+        for (const auto& reason : row.reasons) {
+            if (reason.empty()) continue;
+            if (!reasons.empty()) reasons += '\n';
+            reasons += reason;
+        }
+        append_csv_record(out_, {row.input,
+                                 canonical_text(row.date),
+                                 row.weekday,
+                                 row.date_text,
+                                 payday_canonical(row),
+                                 row.payday_weekday,
+                                 row.payday_text,
+                                 number_text(row.skipped),
+                                 reasons,
+                                 {}});
+    }
+    void row(const HolidayRow& row) override {
+        append_csv_record(out_, {canonical_text(row.date), row.weekday, row.date_text, row.name, row.kind});
+    }
+    void rejected(std::string_view input, std::string_view message) override {
+        append_csv_record(out_, {input, {}, {}, {}, {}, {}, {}, {}, {}, message});
+    }
+
+private:
+    RowKind kind_;
+};
+
+}  // namespace
+
+std::unique_ptr<OutputWriter> make_csv_writer(std::string& out, RowKind kind) {
+    return std::make_unique<CsvWriter>(out, kind);
+}
+
+}  // namespace parubo::cli

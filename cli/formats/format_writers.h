@@ -1,0 +1,20 @@
+#pragma once
+// The writer of each format, for the factory in writer.cpp, and the field
+// texts that more than one format writes.
+#include <memory>
+#include <string>
+
+#include "writer.h"
+
+namespace parubo::cli {
+
+std::unique_ptr<OutputWriter> make_text_writer(std::string& out);
+std::unique_ptr<OutputWriter> make_json_writer(std::string& out);
+std::unique_ptr<OutputWriter> make_csv_writer(std::string& out, RowKind kind);
+std::unique_ptr<OutputWriter> make_ics_writer(std::string& out, const RunNames& names);
+
+std::string number_text(int n);
+// The payday as yyyy/mm/dd, or "" when none was found.
+std::string payday_canonical(const PaymentRow& row);
+
+}  // namespace parubo::cli

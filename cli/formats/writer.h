@@ -1,0 +1,44 @@
+#pragma once
+// The output of a run, in each format. A writer appends to a buffer that its
+// caller writes out as it likes: begin() once, then a row per resolved date
+// or listed holiday as they come (and rejected() per date that was not
+// accepted), end() once.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "output_rows.h"
+
+namespace parubo::cli {
+
+// What a run writes: resolved due dates or a holiday listing. A CSV file's
+// header row names the columns of one kind.
+enum class RowKind { Payments, Holidays };
+
+class OutputWriter {
+public:
+    explicit OutputWriter(std::string& out) : out_(out) {}
+    virtual ~OutputWriter() = default;
+    OutputWriter(const OutputWriter&) = delete;
+    OutputWriter& operator=(const OutputWriter&) = delete;
+
+    virtual void begin() {}
+    virtual void row(const PaymentRow& row) = 0;
+    virtual void row(const HolidayRow& row) = 0;
+    // A date that was not accepted; its message also goes to standard error,
+    // which is not the writer's business. Formats without a place for it
+    // leave it out.
+    virtual void rejected(std::string_view /*input*/, std::string_view /*message*/) {}
+    virtual void end() {}
+
+protected:
+    std::string& out_;
+};
+
+std::unique_ptr<OutputWriter> make_writer(OutputFormat format, RowKind kind, std::string& out, const RunNames& names);
+
+// The Japanese block of the text format: 年月日：date and weekday, パルボ：payday
+// and weekday, then one indented line per reason. The ICS description reuses it.
+void append_payment_block(std::string& out, const PaymentRow& row);
+
+}  // namespace parubo::cli
