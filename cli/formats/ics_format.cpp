@@ -1,3 +1,7 @@
+#include <chrono>
+#include <cstdint>
+#include <unordered_set>
+
 #include "escaping.h"
 #include "format_writers.h"
 
@@ -46,7 +50,9 @@ void append_all_day_event(std::string& out, std::string_view uid, Date day, std:
 // One VCALENDAR of all-day events: one on each payment day, one on each
 // listed holiday. A payment event's UID names the due date, the payday, the
 // calendar and the roll direction, so a later run gives the same event the
-// same UID and a calendar program updates it instead of adding it twice; a
+// same UID and a calendar program updates it instead of adding it twice.
+// Within one file each UID comes once: a due date typed twice or reached
+// again by an overlapping run of months is written the first time only. A
 // listing has at most one row a day, so the date and the calendar make a
 // holiday's UID.
 class IcsWriter final : public OutputWriter {
@@ -60,6 +66,7 @@ public:
     }
     void row(const PaymentRow& row) override {
         if (!row.payday) return;  // no business day found: nothing to put in a calendar
+        if (!written_.insert(uid_key(row.date, *row.payday)).second) return;
         const std::string uid = ics_date(row.date) + "-" + ics_date(*row.payday) + "-" + std::string(names_.calendar) +
                                 "-" + std::string(names_.roll) + "@parubo";
         std::string summary = "支払日（期日 ";
@@ -77,7 +84,18 @@ public:
     void end() override { append_ics_line(out_, "END:VCALENDAR"); }
 
 private:
+    // The two dates of a payment UID as one number (the calendar and the roll
+    // are the same for the whole file). A due date has one payday in a run,
+    // so the set holds at most one entry per day of the calendar's range.
+    static std::uint64_t uid_key(Date due, Date payday) {
+        const auto day_number = [](Date d) {
+            return static_cast<std::uint32_t>(std::chrono::sys_days(d).time_since_epoch().count());
+        };
+        return std::uint64_t{day_number(due)} << 32 | day_number(payday);
+    }
+
     RunNames names_;
+    std::unordered_set<std::uint64_t> written_;
 };
 
 }  // namespace

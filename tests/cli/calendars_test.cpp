@@ -305,4 +305,30 @@ TEST(CliIcs, SameRunSameFile) {
     EXPECT_NE(first.out.find("UID:20270125-20270125-bank-next@parubo\r\n"), std::string::npos);
 }
 
+// A date typed twice and runs of months that overlap give each event once,
+// the first time it comes.
+TEST(CliIcs, OneEventPerUid) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> uids;
+    };
+    const Case cases[] = {
+        {{"20191102", "20191102"}, {"20191102-20191105-window-next@parubo"}},
+        {{"--months", "3", "20191102", "20191202"},
+         {"20191102-20191105-window-next@parubo", "20191202-20191202-window-next@parubo",
+          "20200102-20200106-window-next@parubo", "20200202-20200203-window-next@parubo"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"--format", "ics"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto r = run(args);
+        EXPECT_EQ(r.status, 0);
+        std::vector<std::string> uids;
+        for (const auto& line : lines_of(r.out)) {
+            if (line.rfind("UID:", 0) == 0) uids.push_back(line.substr(4, line.size() - 5));  // without CR
+        }
+        EXPECT_EQ(uids, c.uids) << r.out;
+    }
+}
+
 }  // namespace

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Reads an iCalendar file of parubo-cli with a real parser (python3-icalendar)
 and checks it against the JSON Lines of the same run: one all-day event on the
-payment day of each resolved date, in order, with the UID, summary and
-description parubo-cli promises. Also checks the raw lines: CRLF ends, at most
+payment day of each resolved date, in order, each UID once, with the UID,
+summary and description parubo-cli promises. Also checks the raw lines: CRLF ends, at most
 75 octets, no fold inside a UTF-8 character.
 
 Usage:
@@ -48,6 +48,8 @@ def compact(text):
 
 
 def expected_events(jsonl, calendar, roll):
+    """The events of the JSON lines' rows, each UID once, where it first comes."""
+    seen = set()
     for line in jsonl.splitlines():
         row = json.loads(line)
         if "error" in row or not row["payday"]:
@@ -59,8 +61,12 @@ def expected_events(jsonl, calendar, roll):
                 description += "\n　" + reason
         # TEXT has one kind of line break.
         description = description.replace("\r\n", "\n").replace("\r", "\n")
+        uid = f"{compact(row['date'])}-{compact(row['payday'])}-{calendar}-{roll}@parubo"
+        if uid in seen:
+            continue
+        seen.add(uid)
         yield {
-            "uid": f"{compact(row['date'])}-{compact(row['payday'])}-{calendar}-{roll}@parubo",
+            "uid": uid,
             "start": day(row["payday"]),
             "summary": f"支払日（期日 {row['date_text']}）",
             "description": description,
@@ -112,8 +118,11 @@ def main():
         fail("VERSION 2.0 and PRODID are required")
     events = [c for c in cal.walk() if c.name == "VEVENT"]
     expected = list(expected_events(jsonl, calendar, roll))
+    uids = [str(e.get("UID")) for e in events]
+    if len(set(uids)) != len(uids):
+        fail(f"{len(uids) - len(set(uids))} events repeat a UID")
     if len(events) != len(expected):
-        fail(f"{len(events)} events for {len(expected)} resolved dates")
+        fail(f"{len(events)} events for {len(expected)} distinct resolved dates")
     for event, want in zip(events, expected):
         start = event.decoded("DTSTART")
         end = event.decoded("DTEND")
@@ -127,7 +136,6 @@ def main():
             got = str(event.get(key.upper()))
             if got != want[key]:
                 fail(f"{want['uid']}: {key.upper()} {got!r}, expected {want[key]!r}")
-    uids = [str(e.get("UID")) for e in events]
     print(f"check_ics: {len(events)} events, {len(set(uids))} distinct UIDs, all as the JSON lines say")
 
 

@@ -223,6 +223,23 @@ TEST(PaymentWriters, IcsOneAllDayEventOnThePayday) {
     EXPECT_EQ(lines, expected);
 }
 
+// The same due date twice (typed twice, or reached again by an overlapping
+// run of months) is one event: a calendar program takes a UID once.
+TEST(PaymentWriters, IcsWritesEachUidOnce) {
+    const Example example;
+    PaymentRow later_month = example.row();
+    later_month.date = ymd(2019, 12, 2);
+    later_month.payday = ymd(2019, 12, 2);
+    const auto lines =
+        unfold_checked(write_payments(OutputFormat::Ics, {example.row(), later_month, example.row(), later_month}));
+    std::vector<std::string> uids;
+    for (const auto& line : lines) {
+        if (line.rfind("UID:", 0) == 0) uids.push_back(line);
+    }
+    EXPECT_EQ(uids, (std::vector<std::string>{"UID:20191102-20191105-law-next@parubo",
+                                              "UID:20191202-20191202-law-next@parubo"}));
+}
+
 TEST(PaymentWriters, IcsDtEndIsTheNextDayAcrossTheYearEnd) {
     const Example example;
     PaymentRow row = example.row();
