@@ -6,6 +6,9 @@ namespace {
 
 // A header row, then the JSON keys as columns: for due dates the reasons in
 // one field a line each and an error column that only rejected dates fill.
+// The cells of typed text and of messages are made safe for a spreadsheet;
+// the program's own date cells cannot start a formula and are written as
+// they are.
 class CsvWriter final : public OutputWriter {
 public:
     CsvWriter(std::string& out, RowKind kind) : OutputWriter(out), kind_(kind) {}
@@ -24,7 +27,7 @@ public:
             if (!reasons.empty()) reasons += '\n';
             reasons += reason;
         }
-        append_csv_record(out_, {row.input,
+        append_csv_record(out_, {spreadsheet_text(row.input),
                                  canonical_text(row.date),
                                  row.weekday,
                                  row.date_text,
@@ -39,7 +42,7 @@ public:
         append_csv_record(out_, {canonical_text(row.date), row.weekday, row.date_text, row.name, row.kind});
     }
     void rejected(std::string_view input, std::string_view message) override {
-        append_csv_record(out_, {input, {}, {}, {}, {}, {}, {}, {}, {}, message});
+        append_csv_record(out_, {spreadsheet_text(input), {}, {}, {}, {}, {}, {}, {}, {}, spreadsheet_text(message)});
     }
 
 private:

@@ -22,6 +22,14 @@ void append_csv_field(std::string& out, std::string_view text);
 // Appends the fields as one record and its CRLF.
 void append_csv_record(std::string& out, std::initializer_list<std::string_view> fields);
 
+// Text that came from outside (a typed date) as a spreadsheet should show
+// it, for a CSV field: a text starting with =, +, -, @, TAB or CR, which a
+// spreadsheet would take for a formula, gets a leading apostrophe, and every
+// byte that is not well-formed UTF-8 and every character that shows nothing
+// of its own (a control character, a bidirectional or other format
+// character) becomes U+FFFD, so the file is valid UTF-8 and reads as it shows.
+std::string spreadsheet_text(std::string_view text);
+
 // iCalendar (RFC 5545): the longest line, in octets without its CRLF, that a
 // content line may have.
 inline constexpr std::size_t kIcsLineOctets = 75;

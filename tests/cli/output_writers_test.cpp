@@ -199,6 +199,44 @@ TEST(PaymentWriters, CsvHeaderRowsAndErrorRow) {
               "2019-02-30,,,,,,,,,月日不正！\r\n");
 }
 
+// What was typed reaches a spreadsheet as text: a cell a spreadsheet would
+// evaluate as a formula gets a leading apostrophe, and bytes that are no
+// UTF-8 or no visible character become U+FFFD, in the input cell of resolved
+// and rejected dates alike. The program's own cells are left as they are.
+TEST(PaymentWriters, CsvTypedTextNeverAFormulaAndAlwaysUtf8) {
+    const std::string kBad = "\xEF\xBF\xBD";
+    struct Case {
+        const char* name;
+        std::string typed;
+        std::string cell;
+    };
+    const Case cases[] = {
+        {"formula", "=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+        {"at", "@SUM(1+1)", "'@SUM(1+1)"},
+        {"plus", "+1", "'+1"},
+        {"minus", "-2+3", "'-2+3"},
+        {"leading TAB", "\t=1", "'" + kBad + "=1"},
+        {"leading CR", "\r=1", "'" + kBad + "=1"},
+        {"sign inside is no formula", "2019-02-30", "2019-02-30"},
+        {"NUL, ESC, DEL and a C1 control", std::string("a\0b\x1b[31mc\x7f\xc2\x85", 11),
+         "a" + kBad + "b" + kBad + "[31mc" + kBad + kBad},
+        {"bytes that are no UTF-8", "\xff\xfe\xe6\x97", kBad + kBad + kBad + kBad},
+        {"right-to-left override", "1\xe2\x80\xae" "2", "1" + kBad + "2"},
+        {"Japanese kept", "２０１９年", "２０１９年"},
+    };
+    const Example example;
+    for (const auto& c : cases) {
+        PaymentRow row = example.row();
+        row.input = c.typed;
+        const std::string out = write_payments(OutputFormat::Csv, {row}, c.typed);
+        const std::string header =
+            "input,date,weekday,date_text,payday,payday_weekday,payday_text,skipped,reasons,error\r\n";
+        const std::string resolved = c.cell + ",2019/11/02,土曜日,2019/11/02,2019/11/05,火曜日,　2019/11/05,3,";
+        EXPECT_EQ(out.substr(0, header.size() + resolved.size()), header + resolved) << c.name;
+        EXPECT_EQ(out.substr(out.rfind("\r\n", out.size() - 3) + 2), c.cell + ",,,,,,,,,月日不正！\r\n") << c.name;
+    }
+}
+
 TEST(PaymentWriters, IcsOneAllDayEventOnThePayday) {
     const Example example;
     const std::string out = write_payments(OutputFormat::Ics, {example.row()}, "x");
