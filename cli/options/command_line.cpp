@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "escaping.h"
 #include "module1.h"
 #include "typed_date.h"
 
@@ -81,14 +82,9 @@ std::optional<RollDirection> parse_roll(std::string_view value) {
     return std::nullopt;
 }
 
-std::string quoted(std::string_view value) {
-    std::string text;
-    text.reserve(value.size() + 2);
-    text += '\'';
-    text += value;
-    text += '\'';
-    return text;
-}
+// A value as a message quotes it: in single quotes, cut short and with the
+// characters that could upset a terminal escaped, as a rejected date is.
+std::string quoted(std::string_view value) { return '\'' + echo_text(value, value.size()) + '\''; }
 
 // What a parse of one option remembers beyond CliOptions: which options were
 // given, for the checks of combinations at the end.

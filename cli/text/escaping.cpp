@@ -169,6 +169,13 @@ void append_ics_line(std::string& out, std::string_view line) {
 
 namespace {
 
+// A character as \\uNNNN, or \\UNNNNNNNN above U+FFFF.
+void append_code_point(std::string& out, char32_t c) {
+    const bool wide = c > 0xFFFF;
+    out += wide ? "\\U" : "\\u";
+    for (int shift = wide ? 24 : 8; shift >= 0; shift -= 8) append_hex(out, {}, static_cast<unsigned char>(c >> shift));
+}
+
 // Appends `text` to `out` as described for echo_text, up to `most_bytes` of
 // it; returns how many bytes of `text` were shown.
 std::size_t append_visible(std::string& out, std::string_view text, std::size_t most_bytes, bool escape_backslash) {
@@ -178,10 +185,10 @@ std::size_t append_visible(std::string& out, std::string_view text, std::size_t 
         const Utf8Character character = decode_utf8(text, i);
         std::size_t length = character.length;
         if (i + length > most_bytes) break;
-        if (!character.valid) {
+        if (!character.valid || c < 0x20 || c == 0x7F) {
             append_hex(out, "\\x", c);
-        } else if (c < 0x20 || c == 0x7F) {
-            append_hex(out, "\\x", c);
+        } else if (character.length > 1 && is_invisible(character.code_point)) {
+            append_code_point(out, character.code_point);
         } else if (c == '\\' && escape_backslash) {
             out += "\\\\";
         } else {

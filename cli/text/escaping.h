@@ -47,16 +47,18 @@ void append_ics_line(std::string& out, std::string_view line);
 // A typed line as an error message quotes it: short, on one line, with every
 // byte that could upset a terminal shown as an escape.
 // The first kEchoedBytes bytes of `text` or less (never half a character),
-// with control characters, backslashes and bytes that are not well-formed
-// UTF-8 written as \xNN (backslash as \\). When the line was longer than
+// with C0 control characters, DEL, backslashes and bytes that are not
+// well-formed UTF-8 written as \xNN (backslash as \\), and C1 controls and
+// bidirectional and other format characters, which could reorder or hide
+// what a terminal shows, as \uNNNN. When the line was longer than
 // what is shown, "…" and its length in bytes follow; `full_size` is that
 // length (text may already be a cut prefix of the line).
 inline constexpr std::size_t kEchoedBytes = 64;
 std::string echo_text(std::string_view text, std::size_t full_size);
 
-// A message as a whole, on one line: control characters and bytes that are
-// not well-formed UTF-8 as \xNN, nothing cut, backslashes kept as they are
-// (a Windows path reads as itself).
+// A message as a whole, on one line, its characters escaped as echo_text
+// does, but nothing cut and backslashes kept as they are (a Windows path
+// reads as itself).
 std::string visible_text(std::string_view text);
 
 }  // namespace parubo::cli

@@ -190,6 +190,34 @@ TEST(CliUsage, BadCommandLinesExitTwoWithUsageAndNoOutput) {
     }
 }
 
+// A message quotes what was typed at most 64 bytes long, with every
+// character that could upset a terminal or reorder the line shown as an
+// escape: C0 controls as \xNN, C1 controls and bidirectional and other
+// format characters as \uNNNN.
+TEST(CliUsage, MessagesQuoteTypedTextShortAndEscaped) {
+    const std::string long_value(131072, 'x');
+    struct Case {
+        std::vector<std::string> args;
+        std::string first_line;
+    };
+    const Case cases[] = {
+        {{"--format", long_value},
+         "parubo-cli: --format needs text, json, csv or ics, not '" + std::string(64, 'x') + "… (131072 bytes)'"},
+        {{"--calendar", "\xc2\x85\xe2\x80\xae" "abc\x1b[2J"},
+         "parubo-cli: --calendar needs window, law or bank, not '\\u0085\\u202eabc\\x1b[2J'"},
+        {{"--\xe2\x80\x8f" "bogus"}, "parubo-cli: unknown option '--\\u200fbogus'"},
+        {{"--until", "\xef\xbb\xbf" "2019\xe2\x81\xa6"}, "parubo-cli: --until '\\ufeff2019\\u2066': 月日不正！"},
+        {{"--", "\xe2\x80\xae" "20191102\xc2\x85", "\xe2\x80\xa8" "1"},
+         "parubo-cli: \\u202e20191102\\u0085: 月日不正！"},
+    };
+    for (const auto& c : cases) {
+        const auto r = run(c.args);
+        EXPECT_NE(r.status, 0);
+        EXPECT_EQ(lines_of(r.err).at(0), c.first_line);
+    }
+    EXPECT_EQ(lines_of(run({"--", "\xe2\x80\xa8" "1"}).err).at(0), "parubo-cli: \\u20281: 月日不正！");
+}
+
 TEST(CliUsage, HelpGoesToStdout) {
     auto r = run({"--help", "20191102"});
     EXPECT_EQ(r.status, 0);
