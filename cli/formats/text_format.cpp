@@ -1,7 +1,20 @@
 #include "format_writers.h"
 
+#include <initializer_list>
+
 namespace parubo::cli {
 namespace {
+
+// Appends the texts separated by spaces, and LF.
+void append_line(std::string& out, std::initializer_list<std::string_view> texts) {
+    bool first = true;
+    for (std::string_view text : texts) {
+        if (!first) out += ' ';
+        first = false;
+        out += text;
+    }
+    out += '\n';
+}
 
 // A due date as the block the window shows, blocks separated by an empty
 // line; a holiday as "<date> <weekday> <name>", a line a day.
@@ -13,20 +26,27 @@ public:
         written_ = true;
         append_payment_block(out_, row);
     }
-    void row(const HolidayRow& row) override {
-        out_ += row.date_text;
-        out_ += ' ';
-        out_ += row.weekday;
-        out_ += ' ';
-        out_ += row.name;
-        out_ += '\n';
-    }
+    void row(const HolidayRow& row) override { append_line(out_, {row.date_text, row.weekday, row.name}); }
 
 private:
     bool written_ = false;
 };
 
 }  // namespace
+
+void append_payment_block(std::string& out, const PaymentRow& row) {
+    constexpr std::string_view kIndent = "　";  // U+3000, lines the reasons up under the dates
+    out += "年月日：";
+    append_line(out, {row.date_text, row.weekday});
+    out += "パルボ：";
+    append_line(out, {row.payday_text, row.payday_weekday});
+    for (const auto& reason : row.reasons) {
+        if (reason.empty()) continue;
+        out += kIndent;
+        out += reason;
+        out += '\n';
+    }
+}
 
 std::unique_ptr<OutputWriter> make_text_writer(std::string& out) { return std::make_unique<TextWriter>(out); }
 
