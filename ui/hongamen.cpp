@@ -129,7 +129,7 @@ void HONGAMEN::Command1_Click() {
     for (int n = 1; n <= 9; ++n) c_.label(n)->clear();
     disable_month_buttons();
     QApplication::beep();
-    emit alert_beep_sounded();
+    emit alertBeepSounded();
     bring_back_entry_box();
 }
 

@@ -38,7 +38,7 @@ public:
 
 signals:
     // Sent right after Reset sounds the alert beep.
-    void alert_beep_sounded();
+    void alertBeepSounded();
     // 設定(&S) was chosen.
     void settingsRequested();
     // 終了 was pressed: the program is to end at once.

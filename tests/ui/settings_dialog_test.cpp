@@ -94,7 +94,7 @@ void SettingsDialogTest::ok_saves_and_clears_main_window() {
     HONGAMEN* window = run.start();
     QVERIFY(window);
     type_and_enter(window, QStringLiteral("20191102"));
-    QSignalSpy beeps(window, &HONGAMEN::alert_beep_sounded);
+    QSignalSpy beeps(window, &HONGAMEN::alertBeepSounded);
 
     JOGAI* dialog = run.open_settings_dialog();
     QVERIFY(dialog);
@@ -263,7 +263,7 @@ void SettingsDialogTest::main_window_reloads_after_a_failed_save() {
     ProgramRun run;
     HONGAMEN* window = run.start();
     QVERIFY(window);
-    QSignalSpy beeps(window, &HONGAMEN::alert_beep_sounded);
+    QSignalSpy beeps(window, &HONGAMEN::alertBeepSounded);
     JOGAI* dialog = run.open_settings_dialog();
     QVERIFY(dialog);
     QTest::mouseClick(check(dialog, 1), Qt::LeftButton);
@@ -406,7 +406,7 @@ void SettingsDialogTest::end_while_dialog_open_saves_nothing() {
     QTest::mouseClick(check(dialog, 2), Qt::LeftButton);
     QVERIFY(activate(window));
 
-    QSignalSpy ended(run.windows.get(), &ProgramWindows::program_ended);
+    QSignalSpy ended(run.windows.get(), &ProgramWindows::programEnded);
     QTest::mouseClick(button(window, "Command2"), Qt::LeftButton);
     QCOMPARE(ended.count(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
