@@ -275,7 +275,7 @@ void SettingsDialogTest::main_window_reloads_after_a_failed_save() {
     }
     QCOMPARE(messages.size(), std::size_t{1});
     QVERIFY(wait_until_active(window));
-    QTest::qWait(20);
+    QVERIFY(settle());
 
     // The window shows and uses what the file still holds: Saturdays off.
     QCOMPARE(run.settings_file(), QByteArray("1,2,4,8,1,,,\r\n"));
