@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "accessibility.h"
 #include "activation_tracker.h"
 #include "check_message.h"
 #include "date_entry.h"
@@ -64,6 +65,7 @@ HONGAMEN::HONGAMEN(Module1& module, std::filesystem::path settings_folder, Activ
     m_.GETSUMATSU = 0;
 
     take_no_composition(c_.Text1);
+    describe_main_window(c_);
     c_.Text1->installEventFilter(this);
     c_.label(1)->installEventFilter(this);
     connect(c_.Command1, &QPushButton::clicked, this, &HONGAMEN::Command1_Click);
@@ -130,6 +132,7 @@ void HONGAMEN::Command1_Click() {
     reset_engine(m_);
     c_.Text1->clear();
     for (int n = 1; n <= 9; ++n) c_.label(n)->clear();
+    announce_result(c_);
     disable_month_buttons();
     QApplication::beep();
     emit alertBeepSounded();
@@ -275,6 +278,7 @@ void HONGAMEN::show_result_labels(const std::string& label1, const std::string& 
     c_.label(4)->setText(QString::fromStdString(results.label4));
     for (int i = 0; i < kReasonLines; ++i)
         c_.label(5 + i)->setText(QString::fromStdString(results.reasons.at(static_cast<std::size_t>(i))));
+    announce_result(c_);
 }
 
 void HONGAMEN::open_explanation_window() {
