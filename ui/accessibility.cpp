@@ -73,7 +73,8 @@ void announce_result(const HongamenControls& c) {
     QStringList result;
     for (int n : {3, 4, 5, 6, 7, 8, 9})
         if (!c.label(n)->text().trimmed().isEmpty()) result << c.label(n)->text().trimmed();
-    const QString summary = result.isEmpty() ? QString() : QStringLiteral("パルボ：") + result.join(QStringLiteral("、"));
+    const QString summary =
+        result.isEmpty() ? QString() : QStringLiteral("パルボ：") + result.join(QStringLiteral("、"));
     // A label whose text changes tells assistive technology by itself; the
     // buttons' descriptions are what is read with the focus.
     for (QPushButton* button : {c.Command1, c.Command4, c.Command5}) button->setAccessibleDescription(summary);

@@ -64,10 +64,10 @@ void AccessibilityTest::value_labels_read_caption_and_value() {
         int label;
         QString caption;
     };
-    const Case cases[] = {{1, QStringLiteral("年月日")},       {2, QStringLiteral("年月日の曜日")},
-                          {3, QStringLiteral("パルボ")},       {4, QStringLiteral("パルボの曜日")},
-                          {5, QStringLiteral("休日内容 1")},   {8, QStringLiteral("休日内容 4")},
-                          {9, QStringLiteral("休日内容 5")},   {19, QStringLiteral("年表示")}};
+    const Case cases[] = {{1, QStringLiteral("年月日")},     {2, QStringLiteral("年月日の曜日")},
+                          {3, QStringLiteral("パルボ")},     {4, QStringLiteral("パルボの曜日")},
+                          {5, QStringLiteral("休日内容 1")}, {8, QStringLiteral("休日内容 4")},
+                          {9, QStringLiteral("休日内容 5")}, {19, QStringLiteral("年表示")}};
     for (const Case& c : cases) {
         const QString shown = label_text(window, c.label).trimmed();
         const QString expected = c.caption + QStringLiteral("：") + (shown.isEmpty() ? QStringLiteral("なし") : shown);
@@ -105,7 +105,8 @@ void AccessibilityTest::result_is_announced_when_it_changes() {
         QVERIFY2(with_reset.contains(label_text(window, n).trimmed()), qPrintable(with_reset));
 
     QTest::mouseClick(button(window, "Command4"), Qt::LeftButton);
-    QVERIFY(accessible(button(window, "Command4"))->text(QAccessible::Description).contains(QStringLiteral("2019/12/02")));
+    QVERIFY(
+        accessible(button(window, "Command4"))->text(QAccessible::Description).contains(QStringLiteral("2019/12/02")));
 
     button(window, "Command1")->click();  // ﾘｾｯﾄ: no result any more
     QVERIFY(accessible(button(window, "Command1"))->text(QAccessible::Description).isEmpty());

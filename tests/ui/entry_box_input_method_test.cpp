@@ -34,8 +34,7 @@ HONGAMEN* box_brought_back(ProgramRun& run) {
     HONGAMEN* window = run.start();
     if (!window) return nullptr;
     type_and_enter(window, QStringLiteral("20191102"));
-    with_modals([&] { QTest::keyClick(button(window, "Command1"), Qt::Key_V, Qt::ControlModifier); },
-                close_by_button);
+    with_modals([&] { QTest::keyClick(button(window, "Command1"), Qt::Key_V, Qt::ControlModifier); }, close_by_button);
     if (!wait_until_active(window) || entry_box(window)->text() != QStringLiteral("20191102")) return nullptr;
     return window;
 }

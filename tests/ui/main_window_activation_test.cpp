@@ -91,8 +91,7 @@ void MainWindowActivationTest::return_from_reference_window_reloads_and_brings_b
             if (route.contains(QLatin1String("SAIJITSU")) && modal->objectName() == QLatin1String("SETSUMEI")) {
                 button(modal, "Command2")->click();  // nests the holiday list; returns once it is closed
                 // The explanation window's activation sets its text again.
-                if (wait_until_active(modal) && settle())
-                    explanation_after_holiday_list = plain_panel_text(modal);
+                if (wait_until_active(modal) && settle()) explanation_after_holiday_list = plain_panel_text(modal);
             }
             close_by_button(modal);
         });

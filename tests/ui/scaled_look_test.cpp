@@ -106,14 +106,14 @@ void ScaledLookTest::etched_lines_are_even() {
 
     const QImage image = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const int thick = device_pixels_per_pixel();
-    // Across the frame at its middle, left to right and top to bottom (in a
-    // column clear of the caption and of the controls): the dark and the
-    // white line of each side, each `thick` pixels.
-    const int middle_row = image.height() - 3 * thick;  // under the last control
-    const int column = image.width() - 3 * thick - 1;    // right of the controls
+    // Across the frame left to right and top to bottom, along a row and a
+    // column clear of the caption and of the controls: the dark and the white
+    // line of each side, each `thick` pixels.
+    const int row = image.height() - 3 * thick;        // under the last control
+    const int column = image.width() - 3 * thick - 1;  // right of the controls
     const QList<int> expected{thick, thick};
-    QCOMPARE(runs_of(image, kEtchDark, QPoint(0, middle_row), QPoint(1, 0)), expected);
-    QCOMPARE(runs_of(image, kEtchLight, QPoint(0, middle_row), QPoint(1, 0)), expected);
+    QCOMPARE(runs_of(image, kEtchDark, QPoint(0, row), QPoint(1, 0)), expected);
+    QCOMPARE(runs_of(image, kEtchLight, QPoint(0, row), QPoint(1, 0)), expected);
     QCOMPARE(runs_of(image, kEtchDark, QPoint(column, 0), QPoint(0, 1)), expected);
     QCOMPARE(runs_of(image, kEtchLight, QPoint(column, 0), QPoint(0, 1)), expected);
 }

@@ -116,7 +116,11 @@ bool settle() {
     // handled too.
     auto done = std::make_shared<bool>(false);
     QMetaObject::invokeMethod(
-        qApp, [done] { QMetaObject::invokeMethod(qApp, [done] { *done = true; }, Qt::QueuedConnection); },
+        qApp,
+        [done] {
+            QMetaObject::invokeMethod(
+                qApp, [done] { *done = true; }, Qt::QueuedConnection);
+        },
         Qt::QueuedConnection);
     return QTest::qWaitFor([done] { return *done; }, 3000);
 }
