@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace parubo::ui {
 
@@ -32,33 +33,43 @@ void ClassicFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // The background itself is filled by autoFillBackground (set_background),
     // in the palette's Window colour without any tint.
-    const int top = border_top();
-    const int right = width() - 1;
-    const int bottom = height() - 1;
     const QRect gap = caption_gap();
 
+    // The lines are laid in whole screen pixels, each as thick as one layout
+    // pixel rounds to: a pen on a scaled screen would leave the lines on the
+    // frame's edges half as thick as the others.
+    const qreal ratio = devicePixelRatioF();
+    const int t = std::max(1, qRound(ratio));
+    const int right_edge = qRound(width() * ratio);
+    const int bottom_edge = qRound(height() * ratio);
+    const int top = qRound(border_top() * ratio);
+    const int gap_left = qRound(gap.left() * ratio);
+    const int gap_right = qRound((gap.right() + 1) * ratio);
+    // Fills screen pixels [x, x_end) by [y, y_end).
+    auto fill = [&](int x, int y, int x_end, int y_end, const QColor& colour) {
+        if (x_end > x && y_end > y)
+            painter.fillRect(QRectF(x / ratio, y / ratio, (x_end - x) / ratio, (y_end - y) / ratio), colour);
+    };
     // Top line, with the caption's gap when there is a caption.
-    auto top_line = [&](int y, int left, int end) {
+    auto top_line = [&](int y, int x, int x_end, const QColor& colour) {
         if (gap.isEmpty()) {
-            painter.drawLine(left, y, end, y);
+            fill(x, y, x_end, y + t, colour);
             return;
         }
-        painter.drawLine(left, y, gap.left() - 1, y);
-        painter.drawLine(gap.right() + 1, y, end, y);
+        fill(x, y, gap_left, y + t, colour);
+        fill(gap_right, y, x_end, y + t, colour);
     };
 
-    // Dark rectangle from the top-left corner, white one a pixel lower and
+    // Dark rectangle from the top-left corner, white one a line lower and
     // to the right: together the etched line.
-    painter.setPen(kEtchDark);
-    top_line(top, 0, right - 1);
-    painter.drawLine(0, top, 0, bottom - 1);
-    painter.drawLine(right - 1, top, right - 1, bottom - 1);
-    painter.drawLine(0, bottom - 1, right - 1, bottom - 1);
-    painter.setPen(kEtchLight);
-    top_line(top + 1, 1, right - 2);
-    painter.drawLine(1, top + 1, 1, bottom - 2);
-    painter.drawLine(right, top, right, bottom);
-    painter.drawLine(0, bottom, right, bottom);
+    top_line(top, 0, right_edge - t, kEtchDark);
+    fill(0, top, t, bottom_edge - t, kEtchDark);
+    fill(right_edge - 2 * t, top, right_edge - t, bottom_edge - t, kEtchDark);
+    fill(0, bottom_edge - 2 * t, right_edge - t, bottom_edge - t, kEtchDark);
+    top_line(top + t, t, right_edge - 2 * t, kEtchLight);
+    fill(t, top + t, 2 * t, bottom_edge - 2 * t, kEtchLight);
+    fill(right_edge - t, top, right_edge, bottom_edge, kEtchLight);
+    fill(0, bottom_edge - t, right_edge, bottom_edge, kEtchLight);
 
     if (!gap.isEmpty()) {
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));

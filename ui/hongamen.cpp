@@ -3,15 +3,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "accessibility.h"
 #include "activation_tracker.h"
 #include "check_message.h"
 #include "date_entry.h"
+#include "entry_box_input.h"
 #include "reset.h"
 #include "setsumei.h"
 #include "settings_store.h"
@@ -61,6 +64,8 @@ HONGAMEN::HONGAMEN(Module1& module, std::filesystem::path settings_folder, Activ
     m_.MODORI = Modori::Nothing;
     m_.GETSUMATSU = 0;
 
+    take_no_composition(c_.Text1);
+    describe_main_window(c_);
     c_.Text1->installEventFilter(this);
     c_.label(1)->installEventFilter(this);
     connect(c_.Command1, &QPushButton::clicked, this, &HONGAMEN::Command1_Click);
@@ -127,9 +132,10 @@ void HONGAMEN::Command1_Click() {
     reset_engine(m_);
     c_.Text1->clear();
     for (int n = 1; n <= 9; ++n) c_.label(n)->clear();
+    announce_result(c_);
     disable_month_buttons();
     QApplication::beep();
-    emit alert_beep_sounded();
+    emit alertBeepSounded();
     bring_back_entry_box();
 }
 
@@ -156,6 +162,7 @@ bool HONGAMEN::eventFilter(QObject* watched, QEvent* event) {
                 }
                 break;
             case QEvent::KeyPress: return entry_box_key_down(static_cast<QKeyEvent*>(event));
+            case QEvent::InputMethod: return entry_box_input_method(static_cast<QInputMethodEvent*>(event));
             case QEvent::FocusOut:
                 if (!focus_stays_in_window(static_cast<QFocusEvent*>(event)->reason())) c_.Text1->hide();
                 break;
@@ -183,15 +190,27 @@ bool HONGAMEN::entry_box_key_down(QKeyEvent* key) {
     }
     if (is_modifier_only(key->key())) return false;
 
-    if (SAINYURYOKU_ == 1) {
-        c_.Text1->clear();
-        SAINYURYOKU_ = 0;
-    }
+    start_fresh_entry_if_due();
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         enter_pressed();
         return true;  // Enter never goes into the box
     }
     return false;
+}
+
+bool HONGAMEN::entry_box_input_method(QInputMethodEvent* event) {
+    const QString committed = event->commitString();
+    if (!committed.isEmpty()) {
+        start_fresh_entry_if_due();
+        c_.Text1->insert(committed);
+    }
+    return true;
+}
+
+void HONGAMEN::start_fresh_entry_if_due() {
+    if (SAINYURYOKU_ != 1) return;
+    c_.Text1->clear();
+    SAINYURYOKU_ = 0;
 }
 
 void HONGAMEN::enter_pressed() {
@@ -259,6 +278,7 @@ void HONGAMEN::show_result_labels(const std::string& label1, const std::string& 
     c_.label(4)->setText(QString::fromStdString(results.label4));
     for (int i = 0; i < kReasonLines; ++i)
         c_.label(5 + i)->setText(QString::fromStdString(results.reasons.at(static_cast<std::size_t>(i))));
+    announce_result(c_);
 }
 
 void HONGAMEN::open_explanation_window() {

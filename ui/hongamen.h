@@ -12,6 +12,7 @@
 #include "resolution.h"
 #include "settings_store.h"
 
+class QInputMethodEvent;
 class QKeyEvent;
 
 namespace parubo::ui {
@@ -38,7 +39,7 @@ public:
 
 signals:
     // Sent right after Reset sounds the alert beep.
-    void alert_beep_sounded();
+    void alertBeepSounded();
     // 設定(&S) was chosen.
     void settingsRequested();
     // 終了 was pressed: the program is to end at once.
@@ -54,6 +55,11 @@ protected:
 private:
     // Key down in Text1; true when the key is used up here.
     bool entry_box_key_down(QKeyEvent* key);
+    // Text from an input method in Text1: finished text is typed as keys
+    // are; a composition is not shown. Always used up here.
+    bool entry_box_input_method(QInputMethodEvent* event);
+    // The first key after the box was brought back empties it.
+    void start_fresh_entry_if_due();
     void enter_pressed();
     void delete_pressed();
     void label1_clicked();

@@ -7,12 +7,10 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPixmap>
-#include <QPolygon>
 #include <QPushButton>
 
 #include "appearance.h"
+#include "arrow_picture.h"
 #include "controls.h"
 #include "twips.h"
 
@@ -25,19 +23,6 @@ QLabel* numbered_label(QWidget* parent, int number, const QString& caption, cons
     QLabel* label = make_label(parent, QStringLiteral("Label%1").arg(number), caption, geometry);
     set_background(label, colours::kMainWindowLabels);
     return label;
-}
-
-// The black arrow under the date, pointing from the typed date to the result.
-QPixmap down_arrow_picture() {
-    QPixmap picture(34, 32);
-    picture.fill(colours::kArrowBackground);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    painter.drawRect(QRectF(13, 3, 8, 14));
-    painter.drawPolygon(QPolygonF({QPointF(5, 16), QPointF(29, 16), QPointF(17, 29)}));
-    return picture;
 }
 
 void build_date_area(QWidget* client, HongamenControls& c) {
@@ -73,10 +58,9 @@ void build_date_area(QWidget* client, HongamenControls& c) {
     c.Command4->setEnabled(false);
     c.Command5->setEnabled(false);
 
-    c.Image1 = new QLabel(client);
+    c.Image1 = new ArrowPicture(client);
     c.Image1->setObjectName(QStringLiteral("Image1"));
     c.Image1->setGeometry(twips_rect(1920, 760, 510, 480));
-    c.Image1->setPixmap(down_arrow_picture());
 }
 
 void build_result_area(QWidget* client, HongamenControls& c) {

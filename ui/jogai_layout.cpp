@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "accessibility.h"
 #include "appearance.h"
 #include "controls.h"
 #include "twips.h"
@@ -35,6 +36,7 @@ QRadioButton* make_option(QWidget* frame, int number, const QString& caption, in
 JogaiControls build_jogai_controls(QWidget* dialog) {
     JogaiControls c;
     dialog->setWindowTitle(QStringLiteral("設定"));
+    expose_as_dialog(dialog);
     dialog->setFixedSize(twips_size(2700, 3105));
     dialog->setFont(ms_pgothic(9));
     set_background(dialog, colours::kSettingsDialog);

@@ -6,8 +6,9 @@
 namespace parubo::ui {
 
 // The icon at 16, 32 and 48 px, each drawn for its size (16 and 32 pixel by
-// pixel). Larger sizes come from the icon theme the package installs; every
-// size given here is decoded and sent to the window manager at start.
+// pixel), and at 64 and 128 px for a desktop scaled to 200 %. Larger sizes
+// come from the icon theme the package installs; every size given here is
+// decoded and sent to the window manager at start.
 QIcon program_icon();
 
 // Gives the icon to every window of the program: call once after the

@@ -101,7 +101,7 @@ void ProgramWindows::end_program() {
             window->deleteLater();
         }
     }
-    emit program_ended();
+    emit programEnded();
     QCoreApplication::quit();
 }
 

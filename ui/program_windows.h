@@ -1,8 +1,11 @@
 #pragma once
 // The program's windows and what they share: the Module1 values, the settings
-// folder and the activation tracker. Only this class creates windows, wires
-// their signals and decides how long they live; the windows themselves know
-// nothing of each other. The main window is made on demand, so the settings
+// folder and the activation tracker. This class creates the two windows that
+// live side by side, the main window and the settings dialog, wires their
+// signals and decides how long they live; neither knows of the other. The
+// modal windows are made by whoever opens them, for the time they are open:
+// the explanation and version windows by the main window, the holiday list by
+// the explanation window. The main window is made on demand, so the settings
 // dialog can bring back a main window the user has closed.
 #include <QObject>
 #include <QPointer>
@@ -46,7 +49,7 @@ public:
     void end_program();
 
 signals:
-    void program_ended();
+    void programEnded();
 
 private:
     // Creates and shows the main window when none is open; does not activate.

@@ -2,7 +2,6 @@
 // and a return the program reports itself running the activation only once.
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 #include "activation_tracker.h"
@@ -56,17 +55,13 @@ void ActivationTrackerTest::reported_return_runs_once() {
     QVERIFY(activate(&dialog));
     runs = 0;
 
-    if (message_box_between) {
-        QTimer::singleShot(50, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
-        });
-        QMessageBox::warning(&dialog, QStringLiteral("Check"), QStringLiteral("x"));
-    }
+    if (message_box_between)
+        messages_during([&] { QMessageBox::warning(&dialog, QStringLiteral("Check"), QStringLiteral("x")); });
     tracker.returned_to(&main_window);
     QCOMPARE(runs, 1);
     dialog.hide();
     QVERIFY(activate(&main_window));
-    QTest::qWait(20);
+    QVERIFY(settle());
     QCOMPARE(runs, 1);  // the WindowActivate that follows is not a second activation
 }
 

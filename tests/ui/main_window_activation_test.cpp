@@ -90,8 +90,8 @@ void MainWindowActivationTest::return_from_reference_window_reloads_and_brings_b
         [&](QWidget* modal) {
             if (route.contains(QLatin1String("SAIJITSU")) && modal->objectName() == QLatin1String("SETSUMEI")) {
                 button(modal, "Command2")->click();  // nests the holiday list; returns once it is closed
-                QTest::qWait(20);
-                explanation_after_holiday_list = plain_panel_text(modal);
+                // The explanation window's activation sets its text again.
+                if (wait_until_active(modal) && settle()) explanation_after_holiday_list = plain_panel_text(modal);
             }
             close_by_button(modal);
         });
@@ -123,7 +123,7 @@ void MainWindowActivationTest::closing_a_message_box_is_no_activation() {
     const auto messages = messages_during([&] { type_and_enter(window, QStringLiteral("123")); });
     QCOMPARE(messages.size(), std::size_t{1});
     QVERIFY(wait_until_active(window));
-    QTest::qWait(20);
+    QVERIFY(settle());
 
     // Nothing was reloaded.
     QVERIFY(label(window, 12)->isVisible());

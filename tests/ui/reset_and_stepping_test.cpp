@@ -34,7 +34,7 @@ void ResetAndSteppingTest::reset_after_five_skipped_days() {
         QVERIFY2(!label_text(window, n).isEmpty(), qPrintable(QStringLiteral("Label%1").arg(n)));
     QVERIFY(label_text(window, 3).contains(QStringLiteral("2000/05/08")));
 
-    QSignalSpy beeps(window, &HONGAMEN::alert_beep_sounded);
+    QSignalSpy beeps(window, &HONGAMEN::alertBeepSounded);
     QTest::mouseClick(button(window, "Command1"), Qt::LeftButton);
 
     QCOMPARE(beeps.count(), 1);
@@ -57,7 +57,7 @@ void ResetAndSteppingTest::reset_right_after_start_only_beeps() {
     ProgramRun run;
     HONGAMEN* window = run.start();
     QVERIFY(window);
-    QSignalSpy beeps(window, &HONGAMEN::alert_beep_sounded);
+    QSignalSpy beeps(window, &HONGAMEN::alertBeepSounded);
     QTest::mouseClick(button(window, "Command1"), Qt::LeftButton);
     QCOMPARE(beeps.count(), 1);
     QVERIFY(entry_box(window)->isVisible());
@@ -70,7 +70,7 @@ void ResetAndSteppingTest::reset_from_the_keyboard_after_down_arrow() {
     ProgramRun run;
     HONGAMEN* window = run.start();
     QVERIFY(window);
-    QSignalSpy beeps(window, &HONGAMEN::alert_beep_sounded);
+    QSignalSpy beeps(window, &HONGAMEN::alertBeepSounded);
     QLineEdit* box = entry_box(window);
     QTest::keyClicks(box, QStringLiteral("2019"));
     QTest::keyClick(box, Qt::Key_Down);

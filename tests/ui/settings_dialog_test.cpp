@@ -94,7 +94,7 @@ void SettingsDialogTest::ok_saves_and_clears_main_window() {
     HONGAMEN* window = run.start();
     QVERIFY(window);
     type_and_enter(window, QStringLiteral("20191102"));
-    QSignalSpy beeps(window, &HONGAMEN::alert_beep_sounded);
+    QSignalSpy beeps(window, &HONGAMEN::alertBeepSounded);
 
     JOGAI* dialog = run.open_settings_dialog();
     QVERIFY(dialog);
@@ -263,7 +263,7 @@ void SettingsDialogTest::main_window_reloads_after_a_failed_save() {
     ProgramRun run;
     HONGAMEN* window = run.start();
     QVERIFY(window);
-    QSignalSpy beeps(window, &HONGAMEN::alert_beep_sounded);
+    QSignalSpy beeps(window, &HONGAMEN::alertBeepSounded);
     JOGAI* dialog = run.open_settings_dialog();
     QVERIFY(dialog);
     QTest::mouseClick(check(dialog, 1), Qt::LeftButton);
@@ -275,7 +275,7 @@ void SettingsDialogTest::main_window_reloads_after_a_failed_save() {
     }
     QCOMPARE(messages.size(), std::size_t{1});
     QVERIFY(wait_until_active(window));
-    QTest::qWait(20);
+    QVERIFY(settle());
 
     // The window shows and uses what the file still holds: Saturdays off.
     QCOMPARE(run.settings_file(), QByteArray("1,2,4,8,1,,,\r\n"));
@@ -406,7 +406,7 @@ void SettingsDialogTest::end_while_dialog_open_saves_nothing() {
     QTest::mouseClick(check(dialog, 2), Qt::LeftButton);
     QVERIFY(activate(window));
 
-    QSignalSpy ended(run.windows.get(), &ProgramWindows::program_ended);
+    QSignalSpy ended(run.windows.get(), &ProgramWindows::programEnded);
     QTest::mouseClick(button(window, "Command2"), Qt::LeftButton);
     QCOMPARE(ended.count(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -51,7 +51,7 @@ HONGAMEN* ProgramRun::start() {
     if (!wait_until_active(window)) return nullptr;
     // Showing and the explicit activation each send an activation event;
     // let the second arrive before a test opens another window.
-    QTest::qWait(20);
+    if (!settle()) return nullptr;
     return window;
 }
 
@@ -111,6 +111,20 @@ bool activate(QWidget* window) {
     return wait_until_active(window);
 }
 
+bool settle() {
+    // Queued from a queued call, so what the first round of events posts is
+    // handled too.
+    auto done = std::make_shared<bool>(false);
+    QMetaObject::invokeMethod(
+        qApp,
+        [done] {
+            QMetaObject::invokeMethod(
+                qApp, [done] { *done = true; }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+    return QTest::qWaitFor([done] { return *done; }, 3000);
+}
+
 QStringList with_modals(const std::function<void()>& action, const std::function<void(QWidget*)>& on_modal) {
     QStringList seen;
     // Every window handed over stays handled, also when it is active again
@@ -136,7 +150,7 @@ QStringList with_modals(const std::function<void()>& action, const std::function
     poll.start();
     action();
     // A message may open just after the action, once an activation is over.
-    QTest::qWait(30);
+    settle();
     if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 3000))
         qWarning("a modal window stayed open");
     poll.stop();

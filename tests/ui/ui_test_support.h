@@ -73,6 +73,11 @@ bool wait_until_active(QWidget* window);
 // Makes `window` the active window and lets the activation run.
 bool activate(QWidget* window);
 
+// Waits until the events queued so far (window-system events included) have
+// been handled: a call queued now has run. For checks that something did
+// not happen, and for the second activation event of a showing.
+bool settle();
+
 struct SeenMessage {
     QString title;
     QString text;
