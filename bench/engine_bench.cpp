@@ -13,7 +13,7 @@
 #include "date_entry.h"
 #include "enacted_calendar.h"
 #include "month_stepping.h"
-#include "settings_store.h"
+#include "settings_file/settings_store.h"
 #include "show_date.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "settings_store.h"
+#include "settings_file/settings_store.h"
 
 namespace parubo::cli {
 namespace {

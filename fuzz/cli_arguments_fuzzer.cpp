@@ -17,7 +17,7 @@
 
 #include "cli_app.h"
 #include "command_line.h"
-#include "settings_store.h"
+#include "settings_file/settings_store.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "date_entry.h"
 #include "month_stepping.h"
 #include "reset.h"
-#include "settings_store.h"
+#include "settings_file/settings_store.h"
 
 namespace {
 

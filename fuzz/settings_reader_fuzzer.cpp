@@ -12,7 +12,7 @@
 
 #include <unistd.h>
 
-#include "settings_store.h"
+#include "settings_file/settings_store.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "date_entry.h"
 #include "reset.h"
 #include "setsumei.h"
-#include "settings_store.h"
+#include "settings_file/settings_store.h"
 #include "ver.h"
 
 namespace parubo::ui {

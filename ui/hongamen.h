@@ -10,7 +10,7 @@
 #include "module1.h"
 #include "month_stepping.h"
 #include "resolution.h"
-#include "settings_store.h"
+#include "settings_file/settings_store.h"
 
 class QKeyEvent;
 

@@ -9,7 +9,7 @@
 
 #include "jogai_layout.h"
 #include "module1.h"
-#include "settings_store.h"
+#include "settings_file/settings_store.h"
 
 class QCloseEvent;
 

@@ -12,7 +12,7 @@
 #include "activation_tracker.h"
 #include "jogai.h"
 #include "module1.h"
-#include "settings_store.h"
+#include "settings_file/settings_store.h"
 
 class QWidget;
 

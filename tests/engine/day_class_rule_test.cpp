@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "module1.h"
-#include "settings_store.h"
+#include "settings_file/settings_store.h"
 
 namespace parubo {
 namespace {

@@ -33,7 +33,7 @@
 #include <unistd.h>
 #endif
 
-#include "settings_store.h"
+#include "settings_file/settings_store.h"
 #include "test_support.h"
 
 namespace parubo {

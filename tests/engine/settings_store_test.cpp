@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "settings_store.h"
+#include "settings_file/settings_store.h"
 #include "test_support.h"
 
 namespace parubo {

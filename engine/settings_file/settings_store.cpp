@@ -1,4 +1,4 @@
-#include "settings_store.h"
+#include "settings_file/settings_store.h"
 
 #include <array>
 #include <chrono>
@@ -6,7 +6,7 @@
 #include <limits>
 #include <system_error>
 
-#include "private_file.h"
+#include "settings_file/private_file.h"
 
 namespace parubo {
 
