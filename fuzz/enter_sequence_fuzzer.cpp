@@ -42,7 +42,7 @@ bool date_shaped(std::string_view text) {
 
 Module1 with_settings(std::string_view record) {
     Module1 m;
-    read_settings_record(m, record);
+    if (auto settings = settings_from_record(record)) static_cast<Settings&>(m) = *settings;
     set_pattern_after_load(m);
     return m;
 }

@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "module1.h"
 #include "settings_file/settings_store.h"
 
 namespace {
@@ -76,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    if (KAKIKOMI(first, folder)) fail("the save failed");
+    if (!KAKIKOMI(first, folder).saved()) fail("the save failed");
     const std::string saved = read_file(file);
     if (saved != settings_record(first)) fail("the file does not hold the record");
 
@@ -84,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (YOMIKOMI(second, folder).status != LoadResult::Status::Loaded) fail("the saved file does not load");
     if (!same_kept_values(first, second)) fail("the reload differs from the first load");
 
-    if (KAKIKOMI(second, folder)) fail("the second save failed");
+    if (!KAKIKOMI(second, folder).saved()) fail("the second save failed");
     if (read_file(file) != saved) fail("a second save wrote different bytes");
     return 0;
 }

@@ -60,9 +60,6 @@ private:
     void step(StepDirection direction);
 
     void show_result_labels(const std::string& label1, const std::string& label2, const ResultLabels& results);
-    // YOMIKOMI, except that a failed load leaves the settings as the last
-    // good load left them: those are what the window shows.
-    LoadResult load_settings();
     void show_settings_on_display();
     void bring_back_entry_box();
     void disable_month_buttons();
@@ -77,7 +74,6 @@ private:
     std::filesystem::path settings_folder_;
     ActivationTracker& activation_;
     HongamenControls c_;
-    Module1 last_loaded_;  // settings as the last good load left them; empty before
     int SAINYURYOKU_ = 0;
 };
 

@@ -97,4 +97,35 @@ std::optional<WritableFile> create_exclusive(const std::filesystem::path& folder
     return std::nullopt;
 }
 
+std::optional<FileFailure> move_aside(const std::filesystem::path& path, const std::filesystem::path& folder,
+                                      std::string_view prefix, std::string_view suffix,
+                                      std::filesystem::path& moved_to) {
+    std::error_code ec;
+    const bool is_folder = std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::directory;
+    FileFailure failure{};
+    if (is_folder) {
+        // A folder can only be renamed over an empty folder; making one
+        // fails on any name that exists, a link included.
+        bool made = false;
+        for (int attempt = 0; attempt < kNameAttempts && !made; ++attempt) {
+            moved_to = folder / (std::string(prefix) + random_letters() + std::string(suffix));
+            made = std::filesystem::create_directory(moved_to, ec) && !ec;
+            if (ec && ec != std::errc::file_exists) return FileFailure{Kind::CannotOpen, ec.message()};
+        }
+        if (!made) return errno_failure(Kind::CannotOpen, EEXIST);
+    } else {
+        auto placeholder = create_exclusive(folder, prefix, suffix, moved_to, failure);
+        if (!placeholder) return failure;
+        placeholder->close();
+    }
+    auto moved = move_over_own_file(path, moved_to);
+    if (moved) {
+        if (is_folder)
+            std::filesystem::remove(moved_to, ec);
+        else
+            remove_own_file(moved_to);
+    }
+    return moved;
+}
+
 }  // namespace parubo::os

@@ -84,6 +84,18 @@ unsigned default_permission_bits();
 std::optional<FileFailure> rename_over(WritableFile& file, const std::filesystem::path& from,
                                        const std::filesystem::path& to);
 
+// Renames `from` (whatever it is; a link is moved, not followed) over
+// `own`, a name this program has just created for it: an empty file, or an
+// empty folder when `from` is a folder.
+std::optional<FileFailure> move_over_own_file(const std::filesystem::path& from, const std::filesystem::path& own);
+
+// Moves `path` aside to a new name in `folder`: `prefix`, twelve random
+// letters and digits, `suffix`, first made by this program only when the
+// name was new. Sets `moved_to` to it.
+std::optional<FileFailure> move_aside(const std::filesystem::path& path, const std::filesystem::path& folder,
+                                      std::string_view prefix, std::string_view suffix,
+                                      std::filesystem::path& moved_to);
+
 // Removes `path`, a name this program created; failures are ignored.
 void remove_own_file(const std::filesystem::path& path);
 

@@ -202,6 +202,12 @@ std::optional<FileFailure> rename_over(WritableFile& file, const std::filesystem
     return file.close();
 }
 
+std::optional<FileFailure> move_over_own_file(const std::filesystem::path& from, const std::filesystem::path& own) {
+    if (::rename(from.c_str(), own.c_str()) != 0) return errno_failure(Kind::WriteError, errno);
+    return std::nullopt;
+}
+
+
 void remove_own_file(const std::filesystem::path& path) { ::unlink(path.c_str()); }
 
 bool remove_if_abandoned(const std::filesystem::path& path, std::chrono::seconds age) {

@@ -158,6 +158,12 @@ std::optional<FileFailure> rename_over(WritableFile& file, const std::filesystem
     return std::nullopt;
 }
 
+std::optional<FileFailure> move_over_own_file(const std::filesystem::path& from, const std::filesystem::path& own) {
+    if (!::MoveFileExW(from.c_str(), own.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return FileFailure{Kind::WriteError, windows_reason(::GetLastError())};
+    return std::nullopt;
+}
+
 void remove_own_file(const std::filesystem::path& path) { ::DeleteFileW(path.c_str()); }
 
 bool remove_if_abandoned(const std::filesystem::path& path, std::chrono::seconds age) {

@@ -1,14 +1,18 @@
 #pragma once
 // The settings file SE.DAT: one line of eight comma-separated fields ended by
-// CR LF. Loading fills Module1; saving writes one record from it.
+// CR LF. A load gives the settings or the problem; a save writes one record,
+// and never over a file that is there but cannot be read unless asked to,
+// and then keeps the old file's bytes beside it.
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "module1.h"
+#include "settings_file/settings.h"
 
 namespace parubo {
+
+struct Module1;
 
 inline constexpr std::string_view kSettingsFileName = "SE.DAT";
 
@@ -31,50 +35,80 @@ enum class LoadProblem {
 
 struct LoadResult {
     enum class Status {
-        Loaded,        // values read; HYOJIFMT set
+        Loaded,        // `settings` are the file's
         Failed,        // unreadable, empty or short file: nothing rewritten, try again next time
-        CannotCreate,  // no file and none could be written: defaults in memory
+        CannotCreate,  // no file and none could be written: `settings` last for the run
     };
     Status status = Status::Failed;
     LoadProblem problem = LoadProblem::None;
-    std::optional<FileError> error;  // with Failed and CannotCreate: the file and what is wrong with it
+    std::optional<FileError> error;   // with Failed and CannotCreate: the file and what is wrong with it
+    std::optional<Settings> settings;  // absent when Failed
 };
 
 // The settings of a new SE.DAT: every day class excluded, Western years
 // (1, 2, 4, 8, 1).
-void set_default_settings(Module1& m);
+Settings default_settings();
 
-// HYOJIFMT as a settings load leaves it: "yyyy年mm月dd日" for Western years,
-// the era pattern for era years; any other year display keeps it.
-void set_pattern_after_load(Module1& m);
+// The settings a record gives, or nullopt when the text ends before the
+// eighth field.
+std::optional<Settings> settings_from_record(std::string_view text);
+
+// The record as written, CR LF included.
+std::string settings_record(const Settings& settings);
+
+// Reads the settings file at `path`; creates nothing. Only a regular file is
+// read, only its first line counts, and at most 64 KiB of it. A link is
+// followed only when it belongs to the user running the program or to the
+// owner of the file it points to. Status is Loaded or Failed.
+LoadResult read_settings_file(const std::filesystem::path& path);
 
 // Loads SE.DAT from `folder`, creating it with the defaults when missing.
-// A failed load keeps the values it read before the failure and rewrites
-// nothing. When the file is missing and cannot be created, the defaults
-// fill only the values still empty: settings already in memory last for
-// the rest of the run.
-LoadResult YOMIKOMI(Module1& m, const std::filesystem::path& folder);
-
-// Reads the record of the settings file at `path` into m as YOMIKOMI does,
-// but creates nothing and leaves HYOJIFMT alone: only a regular file is
-// read, only its first line counts, and at most 64 KiB of it. Status is
-// Loaded or Failed.
-LoadResult read_settings_file(Module1& m, const std::filesystem::path& path);
+// When it is missing and cannot be created, `in_memory` lasts for the run,
+// its empty values taking the defaults.
+LoadResult load_settings(const std::filesystem::path& folder, const Settings& in_memory);
 
 // The sentence the user is shown for a load problem, in Japanese; empty for
 // LoadProblem::None.
 std::string_view load_problem_text(LoadProblem problem);
 
-// Replaces SE.DAT in `folder` with one record of the current values. Writes a
+// What a save does with an SE.DAT that is there but cannot be read.
+enum class UnreadableFile {
+    Keep,     // leave it and refuse the save
+    Replace,  // move it aside under a new name of the program's own, then save
+};
+
+struct SaveResult {
+    enum class Status {
+        Saved,
+        Unreadable,  // refused: SE.DAT is there but cannot be read (`unreadable` says why)
+        Failed,      // nothing written; SE.DAT is as it was
+    };
+    Status status = Status::Failed;
+    std::optional<FileError> error;  // every status but Saved: the file and the reason
+    LoadProblem unreadable = LoadProblem::None;
+    std::optional<std::filesystem::path> old_file_kept;  // after Replace: where the old SE.DAT now is
+    bool saved() const { return status == Status::Saved; }
+};
+
+// The sentence the user is shown for a save that did not go as asked, in
+// Japanese; empty for Saved.
+std::string_view save_status_text(SaveResult::Status status);
+
+// Replaces SE.DAT in `folder` with one record of `settings`. Writes a
 // temporary file beside it and renames it over, so a failure never leaves a
-// half-written file. Returns the error, or nullopt on success.
-std::optional<FileError> KAKIKOMI(const Module1& m, const std::filesystem::path& folder);
+// half-written file.
+SaveResult save_settings(const Settings& settings, const std::filesystem::path& folder,
+                         UnreadableFile unreadable = UnreadableFile::Keep);
 
-// The record as written, CR LF included.
-std::string settings_record(const Module1& m);
-
-// Reads a record into m, field by field; false when the text ends before
-// the eighth field (values read until then are kept).
-bool read_settings_record(Module1& m, std::string_view text);
+// The window's procedures over Module1.
+// HYOJIFMT as a settings load leaves it: "yyyy年mm月dd日" for Western years,
+// the era pattern for era years; any other year display keeps it.
+void set_pattern_after_load(Module1& m);
+// Loads as load_settings does; the settings and HYOJIFMT change only when
+// the load gives settings, so a failed load leaves Module1 as it was.
+LoadResult YOMIKOMI(Module1& m, const std::filesystem::path& folder);
+// Saves the settings of Module1.
+SaveResult KAKIKOMI(const Module1& m, const std::filesystem::path& folder,
+                    UnreadableFile unreadable = UnreadableFile::Keep);
 
 }  // namespace parubo

@@ -10,7 +10,7 @@ namespace {
 
 TEST(DayClassRule, DefaultsExcludeEveryClassWithWesternYears) {
     Module1 m;
-    set_default_settings(m);
+    static_cast<Settings&>(m) = default_settings();
     EXPECT_EQ(m.DOYOU, 1);
     EXPECT_EQ(m.NICHIYOU, 2);
     EXPECT_EQ(m.SHUKUJITSU, 4);

@@ -63,11 +63,11 @@ std::vector<std::string> other_entries(const fs::path& folder) {
     return names;
 }
 
-struct Settings {
+struct ChosenSettings {
     int doyou, nichiyou, shukujitsu, shogatsu, nenhyoji;
 };
 
-Module1 module_holding(Settings s) {
+Module1 module_holding(ChosenSettings s) {
     Module1 m;
     m.DOYOU = s.doyou;
     m.NICHIYOU = s.nichiyou;
@@ -77,7 +77,7 @@ Module1 module_holding(Settings s) {
     return m;
 }
 
-void expect_settings(const Module1& m, Settings s) {
+void expect_settings(const Module1& m, ChosenSettings s) {
     EXPECT_EQ(value_of(m.DOYOU), s.doyou);
     EXPECT_EQ(value_of(m.NICHIYOU), s.nichiyou);
     EXPECT_EQ(value_of(m.SHUKUJITSU), s.shukujitsu);
@@ -85,8 +85,8 @@ void expect_settings(const Module1& m, Settings s) {
     EXPECT_EQ(value_of(m.NENHYOJI), s.nenhyoji);
 }
 
-constexpr Settings kDefaults{1, 2, 4, 8, 1};
-constexpr Settings kUserChoice{0, 2, 0, 8, 2};
+constexpr ChosenSettings kDefaults{1, 2, 4, 8, 1};
+constexpr ChosenSettings kUserChoice{0, 2, 0, 8, 2};
 constexpr std::string_view kUserRecord = "0,2,0,8,2,,,\r\n";
 
 #ifndef _WIN32
@@ -186,7 +186,7 @@ TEST(SettingsFaultsTest, ReadOnlyFolderStillLoadsAndSavesTheUsersFile) {
 
     // The file itself is writable, so the save goes through in place.
     m.DOYOU = 1;
-    EXPECT_FALSE(KAKIKOMI(m, folder.path()).has_value());
+    EXPECT_TRUE(KAKIKOMI(m, folder.path()).saved());
     EXPECT_EQ(read_bytes(folder.path() / kSettingsFileName), "1,2,0,8,2,,,\r\n");
     EXPECT_TRUE(other_entries(folder.path()).empty());
 }
@@ -201,7 +201,7 @@ TEST(SettingsFaultsTest, ReadOnlyFolderAndFileKeepTheOldRecordAndReportTheSave) 
     SKIP_UNLESS_EFFECTIVE(folder_protection);
 
     Module1 m = module_holding(kDefaults);
-    const auto error = KAKIKOMI(m, folder.path());
+    const auto error = KAKIKOMI(m, folder.path()).error;
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->path, file);
     EXPECT_EQ(read_bytes(file), kUserRecord);
@@ -231,7 +231,7 @@ TEST(SettingsFaultsTest, FolderNamedLikeTheFileFailsTheLoadAndTheSaveWithAReason
     expect_settings(m, kUserChoice);  // nothing assigned by a failed open
     EXPECT_EQ(m.HYOJIFMT, DisplayPattern::Era);
 
-    const auto save = KAKIKOMI(m, folder.path());
+    const auto save = KAKIKOMI(m, folder.path()).error;
     ASSERT_TRUE(save.has_value());
     EXPECT_EQ(save->path, in_the_way);
     EXPECT_FALSE(save->reason.empty());
@@ -273,7 +273,7 @@ TEST(SettingsFaultsTest, HugeFileWithoutLineBreakLoadsOnlyItsStartAndSavesSmall)
     ASSERT_NE(rest, nullptr);
     EXPECT_LE(rest->size(), 64u * 1024u);
 
-    ASSERT_FALSE(KAKIKOMI(m, folder.path()).has_value());
+    ASSERT_TRUE(KAKIKOMI(m, folder.path()).saved());
     EXPECT_LE(fs::file_size(path), 64u * 1024u);
     Module1 reloaded;
     ASSERT_EQ(YOMIKOMI(reloaded, folder.path()).status, Status::Loaded);
@@ -299,7 +299,7 @@ struct FileCase {
     const char* name;
     std::string bytes;
     Status status;
-    Settings settings;  // after the load, starting from kUserChoice in memory
+    ChosenSettings settings;  // after the load, starting from kUserChoice in memory
 };
 
 void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
@@ -325,7 +325,7 @@ TEST_P(SettingsFileContentTest, LoadsAsExpectedAndRoundTrips) {
         return;
     }
 
-    ASSERT_FALSE(KAKIKOMI(m, folder.path()).has_value());
+    ASSERT_TRUE(KAKIKOMI(m, folder.path()).saved());
     Module1 reloaded;
     ASSERT_EQ(YOMIKOMI(reloaded, folder.path()).status, Status::Loaded);
     expect_settings(reloaded, c.settings);
@@ -363,8 +363,8 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"lf_only", "1,2,4,8,1,,,\n", Status::Loaded, kDefaults},
         // A quote left open runs to the end of the line.
         FileCase{"open_quote_in_last_field", "1,2,4,8,1,,,\"abc,def\r\n", Status::Loaded, kDefaults},
-        FileCase{"open_quote_swallows_last_field", "1,2,4,8,1,,\"abc,def\r\n", Status::Failed, {1, 2, 4, 8, 1}},
-        FileCase{"open_quote_in_first_field", "\"1,2,4,8,1,,,\r\n", Status::Failed, {1, 2, 0, 8, 2}},
+        FileCase{"open_quote_swallows_last_field", "1,2,4,8,1,,\"abc,def\r\n", Status::Failed, kUserChoice},
+        FileCase{"open_quote_in_first_field", "\"1,2,4,8,1,,,\r\n", Status::Failed, kUserChoice},
         FileCase{"quote_inside_a_number", "1,7\"3,4,8,1,,,\r\n", Status::Loaded, {1, 2, 4, 8, 1}},
         // A 16-bit setting cannot hold these: the field's default instead.
         FileCase{"beyond_16_bits", "32768,-32769,70000,99999999999999999999999,1,,,\r\n", Status::Loaded, kDefaults},
@@ -377,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"empty_fields", ",,,,,,,\r\n", Status::Loaded, {0, 0, 0, 0, 0}},
         // Binary content: NUL bytes, control bytes, high bytes.
         FileCase{"nul_bytes", std::string("0,2,0,8,2,,\0\0,\0x", 16), Status::Loaded, kUserChoice},
-        FileCase{"garbage_of_one_field", garbage_without(7, 4096, ",\r\n"), Status::Failed, {1, 2, 0, 8, 2}},
+        FileCase{"garbage_of_one_field", garbage_without(7, 4096, ",\r\n"), Status::Failed, kUserChoice},
         FileCase{"garbage_after_record", "0,2,0,8,2,,5,9" + garbage(11, 4096), Status::Loaded, kUserChoice}),
     [](const ::testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
 
@@ -392,7 +392,7 @@ TEST(SettingsFaultsTest, RandomBytesNeverBreakTheRoundTrip) {
         write_bytes(folder.path() / kSettingsFileName, bytes);
         Module1 m;
         if (YOMIKOMI(m, folder.path()).status != Status::Loaded) continue;
-        ASSERT_FALSE(KAKIKOMI(m, folder.path()).has_value());
+        ASSERT_TRUE(KAKIKOMI(m, folder.path()).saved());
         Module1 reloaded;
         ASSERT_EQ(YOMIKOMI(reloaded, folder.path()).status, Status::Loaded);
         EXPECT_EQ(settings_record(reloaded), settings_record(m));
@@ -444,7 +444,7 @@ void expect_saves_survive_kills(const fs::path& folder, bool exact) {
 
 TEST(SettingsFaultsTest, SaveKilledAtAnyMomentLeavesTheOldOrTheNewRecord) {
     TempFolder folder;
-    ASSERT_FALSE(KAKIKOMI(module_holding(kDefaults), folder.path()).has_value());
+    ASSERT_TRUE(KAKIKOMI(module_holding(kDefaults), folder.path()).saved());
     expect_saves_survive_kills(folder.path(), true);
 }
 
@@ -453,7 +453,7 @@ TEST(SettingsFaultsTest, SaveKilledAtAnyMomentLeavesTheOldOrTheNewRecord) {
 // empty or half-written first line.
 TEST(SettingsFaultsTest, SaveInPlaceKilledAtAnyMomentStillLoadsOneRecord) {
     TempFolder folder;
-    ASSERT_FALSE(KAKIKOMI(module_holding(kDefaults), folder.path()).has_value());
+    ASSERT_TRUE(KAKIKOMI(module_holding(kDefaults), folder.path()).saved());
     WriteProtection protection(folder.path());
     SKIP_UNLESS_EFFECTIVE(protection);
     expect_saves_survive_kills(folder.path(), false);
@@ -528,7 +528,7 @@ TEST_P(SaveAttackTest, LeavesEveryFileButItsOwnUntouched) {
 
     const Module1 m = module_holding(kUserChoice);
     std::optional<FileError> error;
-    EXPECT_LT(time_of([&] { error = KAKIKOMI(m, folder.path()); }).count(), 2000);
+    EXPECT_LT(time_of([&] { error = KAKIKOMI(m, folder.path()).error; }).count(), 2000);
     protection.reset();
 
     EXPECT_EQ(snapshot(outside.path()), outside_before);
@@ -563,10 +563,21 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    false,
                    {}},
+        // A document is no settings record: the save refuses to replace it.
         SaveAttack{"symlink_to_document_folder_writable",
                    [](const fs::path& folder, const fs::path& outside) {
                        write_bytes(outside / "doc.txt", kDocument);
                        fs::create_symlink(outside / "doc.txt", folder / kSettingsFileName);
+                   },
+                   false,
+                   false,
+                   {}},
+        // A link to a settings record is replaced by the new file, the
+        // record it pointed to left as it was.
+        SaveAttack{"symlink_to_record_folder_writable",
+                   [](const fs::path& folder, const fs::path& outside) {
+                       write_bytes(outside / "record.txt", "1,2,4,8,1,,,\r\n");
+                       fs::create_symlink(outside / "record.txt", folder / kSettingsFileName);
                    },
                    false,
                    true,
@@ -675,12 +686,12 @@ TEST(SettingsFaultsTest, CleanUpLeavesATemporaryFileARunningSaveHoldsWhateverIts
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
 
-    ASSERT_FALSE(KAKIKOMI(module_holding(kUserChoice), folder.path()).has_value());
+    ASSERT_TRUE(KAKIKOMI(module_holding(kUserChoice), folder.path()).saved());
     EXPECT_TRUE(fs::exists(running));
     ::close(fd);
 
     // Once the save holding it is gone, the file is abandoned and goes.
-    ASSERT_FALSE(KAKIKOMI(module_holding(kUserChoice), folder.path()).has_value());
+    ASSERT_TRUE(KAKIKOMI(module_holding(kUserChoice), folder.path()).saved());
     EXPECT_FALSE(fs::exists(running));
 }
 
@@ -693,7 +704,7 @@ TEST(SettingsFaultsTest, SaveKeepsThePermissionBits) {
         const fs::path file = folder.path() / kSettingsFileName;
         write_bytes(file, kUserRecord);
         fs::permissions(file, bits, fs::perm_options::replace);
-        ASSERT_FALSE(KAKIKOMI(module_holding(kDefaults), folder.path()).has_value());
+        ASSERT_TRUE(KAKIKOMI(module_holding(kDefaults), folder.path()).saved());
         EXPECT_EQ(fs::symlink_status(file).permissions(), bits);
         EXPECT_EQ(read_bytes(file), "1,2,4,8,1,,,\r\n");
     }
