@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <ctime>
 #include <system_error>
 #include <utility>
@@ -39,6 +40,15 @@ std::optional<FileFailure> regular_or_failure(int result, const struct stat& st,
 
 std::optional<FileFailure> check_regular(const std::filesystem::path& path) {
     struct stat st {};
+    // A link planted by another user is followed only into a file of that
+    // user's: run with more rights (as root), the program must not read a
+    // file the link's owner could not.
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && link.st_uid != ::geteuid() &&
+        (::stat(path.c_str(), &st) != 0 || st.st_uid != link.st_uid)) {
+        return FileFailure{FileFailure::Kind::NotARegularFile,
+                           "is a symbolic link of another user's to a file that user does not own"};
+    }
     const int result = ::stat(path.c_str(), &st);
     return regular_or_failure(result, st, FileFailure::Kind::CannotOpen);
 }
@@ -132,6 +142,12 @@ std::optional<FileFailure> WritableFile::set_permissions(unsigned bits) {
     return std::nullopt;
 }
 
+std::optional<FileFailure> WritableFile::set_group(unsigned group) {
+    if (::fchown(fd_, static_cast<uid_t>(-1), static_cast<gid_t>(group)) != 0 && errno != EPERM)
+        return errno_failure(Kind::WriteError, errno);
+    return std::nullopt;
+}
+
 std::optional<WritableFile> open_own_regular_file(const std::filesystem::path& path, FileFailure& failure) {
     struct stat seen {};
     if (::lstat(path.c_str(), &seen) != 0) {
@@ -156,6 +172,11 @@ std::optional<WritableFile> open_own_regular_file(const std::filesystem::path& p
         return std::nullopt;
     }
     file = WritableFile(fd);
+    // Another save in place writes and cuts the same file: one at a time.
+    int locked;
+    do {
+        locked = ::flock(fd, LOCK_EX);
+    } while (locked != 0 && errno == EINTR);
     // The file opened must be the one looked at: a name swapped in between
     // is refused.
     struct stat opened {};
@@ -175,8 +196,20 @@ std::optional<WritableFile> open_own_regular_file(const std::filesystem::path& p
 
 std::optional<unsigned> permission_bits(const std::filesystem::path& path) {
     struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+    if (S_ISREG(st.st_mode)) return static_cast<unsigned>(st.st_mode & 0777);
+    if (!S_ISLNK(st.st_mode)) return std::nullopt;
+    // The new file replaces the link: no one may read it who could not read
+    // what the link showed.
+    struct stat target {};
+    if (::stat(path.c_str(), &target) != 0 || !S_ISREG(target.st_mode)) return 0600u;
+    return static_cast<unsigned>(target.st_mode & 0777) & default_permission_bits();
+}
+
+std::optional<unsigned> group_of(const std::filesystem::path& path) {
+    struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    return static_cast<unsigned>(st.st_mode & 0777);
+    return static_cast<unsigned>(st.st_gid);
 }
 
 unsigned default_permission_bits() {
@@ -191,15 +224,17 @@ std::optional<FileFailure> rename_over(WritableFile& file, const std::filesystem
     // Renamed while still open and locked, so the clean-up never takes it
     // for abandoned.
     if (::rename(from.c_str(), to.c_str()) != 0) return errno_failure(Kind::WriteError, errno);
+    const auto closed = file.close();
     // The new name lives in the folder: flushed too, so that a power cut
-    // right after the save cannot bring the old file back. Some file systems
-    // cannot flush a folder (EINVAL); the rename has then been made as well
-    // as it can be.
-    Descriptor folder(::open(to.parent_path().empty() ? "." : to.parent_path().c_str(),
-                             O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (folder && ::fsync(folder.get()) != 0 && errno != EINVAL && errno != EROFS)
-        return errno_failure(Kind::WriteError, errno);
-    return file.close();
+    // right after the save cannot bring the old file back. The folder is
+    // opened for this flush only, through a link the user made to it (a
+    // settings folder kept among dotfiles). Some file systems cannot flush a
+    // folder (EINVAL); the rename has then been made as well as it can be.
+    const Descriptor folder(
+        ::open(to.parent_path().empty() ? "." : to.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder || (::fsync(folder.get()) != 0 && errno != EINVAL && errno != EROFS))
+        return errno_failure(Kind::FolderNotFlushed, errno);
+    return closed;
 }
 
 std::optional<FileFailure> move_over_own_file(const std::filesystem::path& from, const std::filesystem::path& own) {
@@ -207,6 +242,11 @@ std::optional<FileFailure> move_over_own_file(const std::filesystem::path& from,
     return std::nullopt;
 }
 
+FileSizeSignalIgnored::FileSizeSignalIgnored() : previous_(std::signal(SIGXFSZ, SIG_IGN)) {}
+
+FileSizeSignalIgnored::~FileSizeSignalIgnored() {
+    if (previous_ != SIG_ERR) std::signal(SIGXFSZ, previous_);
+}
 
 void remove_own_file(const std::filesystem::path& path) { ::unlink(path.c_str()); }
 

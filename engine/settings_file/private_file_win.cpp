@@ -108,6 +108,8 @@ std::optional<FileFailure> WritableFile::flush_to_disk() {
 // A new file takes the folder's access rules; there are no bits to set.
 std::optional<FileFailure> WritableFile::set_permissions(unsigned) { return std::nullopt; }
 
+std::optional<FileFailure> WritableFile::set_group(unsigned) { return std::nullopt; }
+
 std::optional<WritableFile> open_own_regular_file(const std::filesystem::path& path, FileFailure& failure) {
     // FILE_FLAG_OPEN_REPARSE_POINT opens a symbolic link or junction itself,
     // which is then refused, instead of the file it points to. Ownership is
@@ -146,6 +148,8 @@ std::optional<WritableFile> open_own_regular_file(const std::filesystem::path& p
 
 std::optional<unsigned> permission_bits(const std::filesystem::path&) { return std::nullopt; }
 
+std::optional<unsigned> group_of(const std::filesystem::path&) { return std::nullopt; }
+
 unsigned default_permission_bits() { return 0; }
 
 std::optional<FileFailure> rename_over(WritableFile& file, const std::filesystem::path& from,
@@ -163,6 +167,10 @@ std::optional<FileFailure> move_over_own_file(const std::filesystem::path& from,
         return FileFailure{Kind::WriteError, windows_reason(::GetLastError())};
     return std::nullopt;
 }
+
+// Windows has no file-size signal.
+FileSizeSignalIgnored::FileSizeSignalIgnored() = default;
+FileSizeSignalIgnored::~FileSizeSignalIgnored() = default;
 
 void remove_own_file(const std::filesystem::path& path) { ::DeleteFileW(path.c_str()); }
 

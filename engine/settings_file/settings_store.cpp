@@ -183,22 +183,26 @@ void remove_abandoned_temporaries(const fs::path& folder) {
 
 // The record written to a new temporary file, renamed over SE.DAT. Returns
 // nullopt on success; `could_not_create` tells that the folder took no new
-// file, the one case for a save in place.
+// file, the one case for a save in place. A failure of kind FolderNotFlushed
+// comes after the rename: the new record is in place.
 std::optional<os::FileFailure> replace_by_new_file(const fs::path& folder, const fs::path& path,
                                                    const std::string& record, bool& could_not_create) {
-    // The new file keeps the old one's permission bits; a first file gets
-    // what the user's file mode mask gives any new file.
+    // The new file keeps the old one's permission bits and group; a first
+    // file gets what the user's file mode mask gives any new file.
     const unsigned bits = os::permission_bits(path).value_or(os::default_permission_bits());
+    const auto group = os::group_of(path);
     os::FileFailure failure{};
     fs::path temporary;
     auto file = os::create_exclusive(folder, temporary_prefix(), kTemporarySuffix, temporary, failure);
     could_not_create = !file;
     if (!file) return failure;
     auto problem = file->write_all(record);
+    // The group before the bits: a change of owner may clear set-id bits.
+    if (!problem && group) problem = file->set_group(*group);
     if (!problem) problem = file->set_permissions(bits);
     if (!problem) problem = file->flush_to_disk();
     if (!problem) problem = os::rename_over(*file, temporary, path);
-    if (problem) {
+    if (problem && problem->kind != os::FileFailure::Kind::FolderNotFlushed) {
         file->close();
         std::error_code ec;
         // Still ours unless the rename went through: a failed rename leaves
@@ -243,8 +247,9 @@ SaveResult save_failure(SaveResult::Status status, const fs::path& path, std::st
 SaveResult write_record(const fs::path& folder, const fs::path& path, const std::string& record) {
     bool could_not_create = false;
     const auto failure = replace_by_new_file(folder, path, record, could_not_create);
-    if (!failure) {
+    if (!failure || failure->kind == os::FileFailure::Kind::FolderNotFlushed) {
         remove_abandoned_temporaries(folder);
+        if (failure) return save_failure(SaveResult::Status::SavedNotFlushed, folder, failure->reason);
         return SaveResult{SaveResult::Status::Saved, std::nullopt, LoadProblem::None, std::nullopt};
     }
     if (!could_not_create) return save_failure(SaveResult::Status::Failed, path, failure->reason);
@@ -363,6 +368,9 @@ std::string_view load_problem_text(LoadProblem problem) {
 std::string_view save_status_text(SaveResult::Status status) {
     switch (status) {
         case SaveResult::Status::Saved: return {};
+        case SaveResult::Status::SavedNotFlushed:
+            return "設定は保存しましたが、ディスクへの書き込みを確定できませんでした。"
+                   "停電などがあると、前の設定に戻ることがあります。";
         case SaveResult::Status::Unreadable: return "設定ファイルを読み込めないため、上書きせずに残します。";
         case SaveResult::Status::Failed: return "設定ファイルに保存できません。";
     }
@@ -394,6 +402,8 @@ SaveResult save_settings(const Settings& settings, const fs::path& folder, Unrea
             kept = aside;
         }
     }
+    // Past the file-size limit a write fails instead of ending the program.
+    const os::FileSizeSignalIgnored file_size_signal_ignored;
     SaveResult result = write_record(folder, path, record);
     result.old_file_kept = kept;
     return result;

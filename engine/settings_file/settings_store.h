@@ -80,14 +80,15 @@ enum class UnreadableFile {
 struct SaveResult {
     enum class Status {
         Saved,
-        Unreadable,  // refused: SE.DAT is there but cannot be read (`unreadable` says why)
-        Failed,      // nothing written; SE.DAT is as it was
+        SavedNotFlushed,  // the new record is in place, but the folder could not be flushed
+        Unreadable,       // refused: SE.DAT is there but cannot be read (`unreadable` says why)
+        Failed,           // nothing written; SE.DAT is as it was
     };
     Status status = Status::Failed;
     std::optional<FileError> error;  // every status but Saved: the file and the reason
     LoadProblem unreadable = LoadProblem::None;
     std::optional<std::filesystem::path> old_file_kept;  // after Replace: where the old SE.DAT now is
-    bool saved() const { return status == Status::Saved; }
+    bool saved() const { return status == Status::Saved || status == Status::SavedNotFlushed; }
 };
 
 // The sentence the user is shown for a save that did not go as asked, in

@@ -710,6 +710,49 @@ TEST(SettingsFaultsTest, SaveKeepsThePermissionBits) {
     }
 }
 
+// Two copies of the program saving in place at the same moment: the second
+// waits for the first, so SE.DAT ends as one whole record, never the longer
+// record cut short or padded.
+TEST(SettingsFaultsTest, TwoSavesInPlaceAtOnceLeaveOneWholeRecord) {
+    TempFolder folder;
+    ASSERT_TRUE(KAKIKOMI(module_holding(kDefaults), folder.path()).saved());
+    WriteProtection protection(folder.path());
+    SKIP_UNLESS_EFFECTIVE(protection);
+    const Module1 shorter = module_holding(kDefaults);
+    Module1 longer = module_holding(kUserChoice);
+    longer.YOBI1 = std::string(3000, 'x');
+    const std::string records[] = {settings_record(shorter), settings_record(longer)};
+    const fs::path path = folder.path() / kSettingsFileName;
+
+    int broken = 0;
+    for (int round = 0; round < 200; ++round) {
+        int start[2];
+        ASSERT_EQ(::pipe(start), 0);
+        pid_t children[2];
+        for (int i = 0; i < 2; ++i) {
+            children[i] = ::fork();
+            ASSERT_GE(children[i], 0);
+            if (children[i] == 0) {
+                char go;
+                ::close(start[1]);
+                // Both are released by the same close of the pipe.
+                if (::read(start[0], &go, 1) < 0) ::_exit(2);
+                ::_exit(KAKIKOMI(i == 0 ? longer : shorter, folder.path()).saved() ? 0 : 1);
+            }
+        }
+        ::close(start[0]);
+        ::close(start[1]);
+        for (const pid_t child : children) {
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        const std::string content = read_bytes(path);
+        if (content != records[0] && content != records[1]) ++broken;
+    }
+    EXPECT_EQ(broken, 0) << "rounds that left SE.DAT neither record";
+}
+
 #endif  // _WIN32
 
 }  // namespace
