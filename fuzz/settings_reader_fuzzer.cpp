@@ -77,7 +77,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    if (!KAKIKOMI(first, folder).saved()) fail("the save failed");
+    const SaveResult save = KAKIKOMI(first, folder);
+    if (first.spare_cut_short || settings_record(first).size() > 64 * 1024) {
+        // A spare field the save would cut: refused, the file left alone.
+        if (save.saved() || read_file(file).size() != size) fail("a save cut a spare field");
+        return 0;
+    }
+    if (!save.saved()) fail("the save failed");
     const std::string saved = read_file(file);
     if (saved != settings_record(first)) fail("the file does not hold the record");
 

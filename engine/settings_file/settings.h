@@ -22,6 +22,9 @@ using SpareValue = std::variant<std::monostate, SpareNumber, std::string>;
 struct Settings {
     SettingValue DOYOU, NICHIYOU, SHUKUJITSU, SHOGATSU, NENHYOJI;
     SpareValue YOBI1, YOBI2;
+    // The first line was longer than a load reads, and field 8 ran into the
+    // cut: YOBI2 holds only its start, so a save would lose the rest.
+    bool spare_cut_short = false;
     bool operator==(const Settings&) const = default;
 };
 

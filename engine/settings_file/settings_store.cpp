@@ -19,11 +19,8 @@ constexpr int kFieldCount = 8;
 // Only the first line counts; a longer one is cut here, so a huge file with no
 // line break is never read whole.
 constexpr std::size_t kLongestLine = 64 * 1024;
-// Fields 7 and 8 are kept up to this many bytes. A save adds quotes around a
-// text, so without a limit a record read from a cut line would be written
-// longer than the line limit and come back cut again, different. With it,
-// every record the program writes is read back whole.
-constexpr std::size_t kLongestSpare = kLongestLine / 2 - 64;
+// A line is read up to the limit; a field that runs into the cut is only
+// the start of what the file holds.
 // Fields 1 to 5 of a new file, and of a field that holds no number.
 constexpr std::array<int, 5> kDefaults{kSaturdayBit, kSundayBit, kHolidayBit, kNewYearBit, kWesternYears};
 
@@ -93,7 +90,7 @@ SettingValue setting_value(const Field& field, int default_value) {
 
 // Fields 7 and 8, kept only to be written back.
 SpareValue spare_value(const Field& field) {
-    const std::string_view kept = field.text.substr(0, kLongestSpare);
+    const std::string_view kept = field.text;
     if (field.quoted) return std::string(kept);
     if (kept.empty()) return std::monostate{};
     if (decimal_value(kept)) return SpareNumber{std::string(kept)};
@@ -125,8 +122,9 @@ std::string_view first_line(std::string_view bytes) {
 }
 
 // Reads the fields of a record in order into `settings`; returns how many of
-// the eight fields the text holds.
-int read_fields(Settings& settings, std::string_view text) {
+// the eight fields the text holds. `cut` says the text is the start of a
+// longer line.
+int read_fields(Settings& settings, std::string_view text, bool cut) {
     std::size_t pos = 0;
     for (int index = 0; index < kFieldCount; ++index) {
         const auto field = next_field(text, pos, index == 0);
@@ -138,6 +136,8 @@ int read_fields(Settings& settings, std::string_view text) {
             settings.YOBI1 = spare_value(*field);
         } else if (index == 7) {
             settings.YOBI2 = spare_value(*field);
+            // No comma after it: field 8 reaches the end of what was read.
+            settings.spare_cut_short = cut && pos > text.size();
         }
     }
     return kFieldCount;
@@ -298,7 +298,7 @@ std::string settings_record(const Settings& settings) {
 
 std::optional<Settings> settings_from_record(std::string_view text) {
     Settings settings;
-    if (read_fields(settings, text) < kFieldCount) return std::nullopt;
+    if (read_fields(settings, text, false) < kFieldCount) return std::nullopt;
     return settings;
 }
 
@@ -312,8 +312,11 @@ LoadResult read_settings_file(const fs::path& path) {
         return failed_load(problem, path, failure->reason);
     }
     if (bytes.empty()) return failed_load(LoadProblem::Empty, path, "0 bytes");
+    const std::string_view line = first_line(bytes);
+    // The read stopped at its limit inside the first line.
+    const bool cut = bytes.size() == kLongestLine && line.size() + (line.data() - bytes.data()) == bytes.size();
     Settings settings;
-    const int fields = read_fields(settings, first_line(bytes));
+    const int fields = read_fields(settings, line, cut);
     if (fields < kFieldCount) {
         return failed_load(LoadProblem::TooFewFields, path,
                            "the first line holds " + std::to_string(fields) + " of 8 fields");
@@ -372,6 +375,11 @@ std::string_view save_status_text(SaveResult::Status status) {
             return "設定は保存しましたが、ディスクへの書き込みを確定できませんでした。"
                    "停電などがあると、前の設定に戻ることがあります。";
         case SaveResult::Status::Unreadable: return "設定ファイルを読み込めないため、上書きせずに残します。";
+        case SaveResult::Status::SpareCutShort:
+            return "設定ファイルの8番目の項目が長すぎて一部しか読めないため、保存すると失われます。"
+                   "保存しませんでした。";
+        case SaveResult::Status::SpareTooLong:
+            return "設定ファイルの7番目と8番目の項目が長すぎるため、保存しませんでした。";
         case SaveResult::Status::Failed: return "設定ファイルに保存できません。";
     }
     return {};
@@ -379,7 +387,16 @@ std::string_view save_status_text(SaveResult::Status status) {
 
 SaveResult save_settings(const Settings& settings, const fs::path& folder, UnreadableFile unreadable) {
     const fs::path path = folder / kSettingsFileName;
+    if (settings.spare_cut_short)
+        return save_failure(SaveResult::Status::SpareCutShort, path, "field 8 was read only up to the 64 KiB limit");
     const std::string record = settings_record(settings);
+    // A record a load would read only in part is not written: it would come
+    // back different.
+    if (record.size() > kLongestLine) {
+        return save_failure(SaveResult::Status::SpareTooLong, path,
+                            "the record would be " + std::to_string(record.size()) + " bytes, more than the " +
+                                std::to_string(kLongestLine) + " a load reads");
+    }
     // A file that is there but cannot be read holds the user's settings in
     // a form the program does not take; writing over it would replace them
     // by values the user may never have seen.

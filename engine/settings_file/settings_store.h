@@ -82,6 +82,8 @@ struct SaveResult {
         Saved,
         SavedNotFlushed,  // the new record is in place, but the folder could not be flushed
         Unreadable,       // refused: SE.DAT is there but cannot be read (`unreadable` says why)
+        SpareCutShort,    // refused: field 8 was read only in part and would be cut
+        SpareTooLong,     // refused: the record would be longer than a load reads
         Failed,           // nothing written; SE.DAT is as it was
     };
     Status status = Status::Failed;

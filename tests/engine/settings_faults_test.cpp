@@ -259,7 +259,9 @@ std::chrono::milliseconds time_of(F&& f) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
 }
 
-TEST(SettingsFaultsTest, HugeFileWithoutLineBreakLoadsOnlyItsStartAndSavesSmall) {
+// Field 8 runs into the read limit: the load takes its start, and a save,
+// which would cut the field to that start, is refused with the file left whole.
+TEST(SettingsFaultsTest, HugeFileWithoutLineBreakLoadsOnlyItsStartAndIsNotCutBySaving) {
     TempFolder folder;
     const fs::path path = huge_file(folder, "0,2,0,8,2,,5,");
     Module1 m;
@@ -272,15 +274,15 @@ TEST(SettingsFaultsTest, HugeFileWithoutLineBreakLoadsOnlyItsStartAndSavesSmall)
     const auto* rest = std::get_if<std::string>(&m.YOBI2);
     ASSERT_NE(rest, nullptr);
     EXPECT_LE(rest->size(), 64u * 1024u);
+    EXPECT_TRUE(m.spare_cut_short);
 
-    ASSERT_TRUE(KAKIKOMI(m, folder.path()).saved());
-    EXPECT_LE(fs::file_size(path), 64u * 1024u);
-    Module1 reloaded;
-    ASSERT_EQ(YOMIKOMI(reloaded, folder.path()).status, Status::Loaded);
-    expect_settings(reloaded, kUserChoice);
-    EXPECT_EQ(reloaded.YOBI1, m.YOBI1);
-    // Compared as a whole: the field is tens of thousands of zero bytes.
-    EXPECT_TRUE(reloaded.YOBI2 == m.YOBI2) << "the long last field changed in a save and reload";
+    const SaveResult save = KAKIKOMI(m, folder.path());
+    EXPECT_EQ(save.status, SaveResult::Status::SpareCutShort);
+    ASSERT_TRUE(save.error.has_value());
+    EXPECT_EQ(save.error->path, path);
+    EXPECT_FALSE(save_status_text(save.status).empty());
+    EXPECT_EQ(fs::file_size(path), kHugeSize);
+    EXPECT_TRUE(other_entries(folder.path()).empty());
 }
 
 TEST(SettingsFaultsTest, HugeFileOfOneFieldFailsQuicklyAndStaysUntouched) {

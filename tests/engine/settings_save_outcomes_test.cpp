@@ -1,8 +1,8 @@
 // What a save does besides writing the record: it replaces an unreadable
 // SE.DAT only when asked and keeps the old one beside it, survives a
 // file-size limit, tells a folder it could not flush, flushes a folder
-// reached through a link, keeps the file's group and does not follow another
-// user's link.
+// reached through a link, keeps the file's group, does not follow another
+// user's link, and never cuts the spare fields.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -267,6 +267,28 @@ TEST(SettingsSaveOutcomes, ReplacedLinkDoesNotWidenWhoMayRead) {
 }
 
 #endif  // _WIN32
+
+// --- Long spare fields -----------------------------------------------------
+
+TEST(SettingsSaveOutcomes, LongSpareFieldsAreKeptWholeOrTheSaveIsRefused) {
+    TempFolder folder;
+    const fs::path file = folder.path() / kSettingsFileName;
+    const std::string record = "0,2,4,8,2,,\"" + std::string(40000, 'a') + "\",9\r\n";
+    write_bytes(file, record);
+    Module1 m;
+    ASSERT_EQ(YOMIKOMI(m, folder.path()).status, LoadResult::Status::Loaded);
+    ASSERT_TRUE(KAKIKOMI(m, folder.path()).saved());
+    EXPECT_EQ(read_bytes(file), record);
+
+    // Two such fields make a record longer than a load reads: refused, the
+    // file left as it was.
+    m.YOBI2 = std::string(40000, 'b');
+    const SaveResult refused = KAKIKOMI(m, folder.path());
+    EXPECT_EQ(refused.status, Saved::SpareTooLong);
+    EXPECT_FALSE(refused.saved());
+    EXPECT_FALSE(save_status_text(refused.status).empty());
+    EXPECT_EQ(read_bytes(file), record);
+}
 
 }  // namespace
 }  // namespace parubo
