@@ -375,6 +375,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Fractions are rounded half to even; texts give the default.
         FileCase{"fractions", "0.4,2.5,3.5,7.6,1.0,,,\r\n", Status::Loaded, {0, 2, 4, 8, 1}},
         FileCase{"texts", "yes,\"2\",abc,8x,西暦,,,\r\n", Status::Loaded, {1, 2, 4, 8, 1}},
+        // No number, a full-width digit, a number with a tail, a number
+        // beyond 16 bits: each the field's default; 1.4 rounds to 1, which
+        // in field 2 is not Sunday's value.
+        FileCase{"not_numbers", "abc,1.4,\xEF\xBC\x90,1x,99999,,,\r\n", Status::Loaded, {1, 1, 4, 8, 1}},
         FileCase{"blanks_and_signs", " 0 ,+2,\t4\t,-0,1,,,\r\n", Status::Loaded, {0, 2, 4, 0, 1}},
         FileCase{"empty_fields", ",,,,,,,\r\n", Status::Loaded, {0, 0, 0, 0, 0}},
         // Binary content: NUL bytes, control bytes, high bytes.
