@@ -13,7 +13,7 @@
 #include "date_entry.h"
 #include "enacted_calendar.h"
 #include "month_stepping.h"
-#include "settings_store.h"
+#include "settings_file/settings_store.h"
 #include "show_date.h"
 
 namespace {
@@ -23,7 +23,7 @@ using namespace parubo;
 // The default settings with the given year display, as a load leaves them.
 Module1 settings_loaded(int year_display) {
     Module1 m;
-    set_default_settings(m);
+    static_cast<Settings&>(m) = default_settings();
     m.NENHYOJI = year_display;
     set_pattern_after_load(m);
     return m;

@@ -9,20 +9,9 @@
 #include <variant>
 
 #include "calendar_date.h"
+#include "settings_file/settings.h"
 
 namespace parubo {
-
-// A setting as the settings file gives it: empty (nullopt) or a whole number.
-// An empty value counts as 0.
-using SettingValue = std::optional<int>;
-inline int value_of(const SettingValue& v) { return v.value_or(0); }
-
-// Fields 7 and 8 of the settings file, kept only to be written back.
-struct SpareNumber {
-    std::string digits;  // written back exactly as read
-    bool operator==(const SpareNumber&) const = default;
-};
-using SpareValue = std::variant<std::monostate, SpareNumber, std::string>;
 
 // Bit values of the four day classes: a class is a non-business day only when
 // its setting equals exactly this value.
@@ -68,10 +57,9 @@ struct DayRecord {
 inline constexpr int kWorkDays = 15;
 using WorkTable = std::array<DayRecord, kWorkDays>;
 
-struct Module1 {
-    // Settings, stored in SE.DAT.
-    SettingValue DOYOU, NICHIYOU, SHUKUJITSU, SHOGATSU, NENHYOJI;
-    SpareValue YOBI1, YOBI2;
+// The settings (DOYOU ... YOBI2) are the Settings base: a load replaces them
+// whole.
+struct Module1 : Settings {
     DisplayPattern HYOJIFMT = DisplayPattern::None;
     Modori MODORI = Modori::Nothing;
 

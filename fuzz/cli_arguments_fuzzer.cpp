@@ -17,7 +17,7 @@
 
 #include "cli_app.h"
 #include "command_line.h"
-#include "settings_store.h"
+#include "settings_file/settings_store.h"
 
 namespace {
 
@@ -105,9 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (parsed.options->help || parsed.options->version) return 0;
     if (status == 2 && !out.str().empty()) fail("output written with status 2");
     if (parsed.options->settings_file) {
-        Module1 window;
         const bool window_takes =
-            read_settings_file(window, *parsed.options->settings_file).status == LoadResult::Status::Loaded;
+            read_settings_file(*parsed.options->settings_file).status == LoadResult::Status::Loaded;
         if (window_takes == (status == 2)) fail("the CLI and the window's reader disagree on the settings file");
     }
     if (parsed.options->format == cli::OutputFormat::Json) {

@@ -16,7 +16,7 @@
 #include "date_entry.h"
 #include "month_stepping.h"
 #include "reset.h"
-#include "settings_store.h"
+#include "settings_file/settings_store.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ bool date_shaped(std::string_view text) {
 
 Module1 with_settings(std::string_view record) {
     Module1 m;
-    read_settings_record(m, record);
+    if (auto settings = settings_from_record(record)) static_cast<Settings&>(m) = *settings;
     set_pattern_after_load(m);
     return m;
 }

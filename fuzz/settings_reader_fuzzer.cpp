@@ -12,7 +12,8 @@
 
 #include <unistd.h>
 
-#include "settings_store.h"
+#include "module1.h"
+#include "settings_file/settings_store.h"
 
 namespace {
 
@@ -76,7 +77,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    if (KAKIKOMI(first, folder)) fail("the save failed");
+    const SaveResult save = KAKIKOMI(first, folder);
+    if (first.spare_cut_short || settings_record(first).size() > 64 * 1024) {
+        // A spare field the save would cut: refused, the file left alone.
+        if (save.saved() || read_file(file).size() != size) fail("a save cut a spare field");
+        return 0;
+    }
+    if (!save.saved()) fail("the save failed");
     const std::string saved = read_file(file);
     if (saved != settings_record(first)) fail("the file does not hold the record");
 
@@ -84,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (YOMIKOMI(second, folder).status != LoadResult::Status::Loaded) fail("the saved file does not load");
     if (!same_kept_values(first, second)) fail("the reload differs from the first load");
 
-    if (KAKIKOMI(second, folder)) fail("the second save failed");
+    if (!KAKIKOMI(second, folder).saved()) fail("the second save failed");
     if (read_file(file) != saved) fail("a second save wrote different bytes");
     return 0;
 }

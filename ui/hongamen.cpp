@@ -17,7 +17,7 @@
 #include "entry_box_input.h"
 #include "reset.h"
 #include "setsumei.h"
-#include "settings_store.h"
+#include "settings_file/settings_store.h"
 #include "ver.h"
 
 namespace parubo::ui {
@@ -80,7 +80,7 @@ HONGAMEN::HONGAMEN(Module1& module, std::filesystem::path settings_folder, Activ
 }
 
 void HONGAMEN::run_activation() {
-    const LoadResult loaded = load_settings();
+    const LoadResult loaded = YOMIKOMI(m_, settings_folder_);
     if (loaded.status != LoadResult::Status::Loaded && loaded.error)
         emit settingsFileProblem(loaded.problem, *loaded.error);
     if (loaded.status == LoadResult::Status::Failed) return;
@@ -92,25 +92,6 @@ void HONGAMEN::run_activation() {
     }
     if (m_.MODORI == Modori::Nothing) disable_month_buttons();
     bring_back_entry_box();
-}
-
-LoadResult HONGAMEN::load_settings() {
-    const LoadResult loaded = YOMIKOMI(m_, settings_folder_);
-    if (loaded.status == LoadResult::Status::Failed) {
-        // The fields read before the failure are dropped: a date typed next
-        // must not be resolved with values the window does not show.
-        m_.DOYOU = last_loaded_.DOYOU;
-        m_.NICHIYOU = last_loaded_.NICHIYOU;
-        m_.SHUKUJITSU = last_loaded_.SHUKUJITSU;
-        m_.SHOGATSU = last_loaded_.SHOGATSU;
-        m_.NENHYOJI = last_loaded_.NENHYOJI;
-        m_.YOBI1 = last_loaded_.YOBI1;
-        m_.YOBI2 = last_loaded_.YOBI2;
-        m_.HYOJIFMT = last_loaded_.HYOJIFMT;
-    } else {
-        last_loaded_ = m_;
-    }
-    return loaded;
 }
 
 void HONGAMEN::show_settings_on_display() {

@@ -10,7 +10,7 @@
 #include "module1.h"
 #include "month_stepping.h"
 #include "resolution.h"
-#include "settings_store.h"
+#include "settings_file/settings_store.h"
 
 class QInputMethodEvent;
 class QKeyEvent;
@@ -66,9 +66,6 @@ private:
     void step(StepDirection direction);
 
     void show_result_labels(const std::string& label1, const std::string& label2, const ResultLabels& results);
-    // YOMIKOMI, except that a failed load leaves the settings as the last
-    // good load left them: those are what the window shows.
-    LoadResult load_settings();
     void show_settings_on_display();
     void bring_back_entry_box();
     void disable_month_buttons();
@@ -83,7 +80,6 @@ private:
     std::filesystem::path settings_folder_;
     ActivationTracker& activation_;
     HongamenControls c_;
-    Module1 last_loaded_;  // settings as the last good load left them; empty before
     int SAINYURYOKU_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "activation_tracker.h"
+#include "replace_question.h"
 
 namespace parubo::ui {
 
@@ -59,22 +60,20 @@ void JOGAI::run_activation() {
 }
 
 void JOGAI::ok_clicked() {
-    // A file that is there but cannot be read holds the user's settings in a
-    // form the program does not take; writing over it would replace them by
-    // values the user may never have seen.
-    const std::filesystem::path file = settings_folder_ / kSettingsFileName;
-    std::error_code ignored;
-    const auto type = std::filesystem::symlink_status(file, ignored).type();
-    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none) {
-        Module1 probe;
-        const LoadResult readable = read_settings_file(probe, file);
-        if (readable.status == LoadResult::Status::Failed && readable.error) {
-            emit saveRefused(readable.problem, *readable.error);
-            return;
-        }
+    SaveResult saved = KAKIKOMI(m_, settings_folder_);
+    if (saved.status == SaveResult::Status::Unreadable) {
+        // The engine left a file it cannot read alone; the user may have it
+        // replaced, the old one kept beside it, or stay to mend it.
+        if (!ask_to_replace_unreadable_file(this, saved)) return;
+        saved = KAKIKOMI(m_, settings_folder_, UnreadableFile::Replace);
+    }
+    if (!saved.saved() && saved.status != SaveResult::Status::Failed) {
+        // Refused with the file untouched: the dialog stays, to cancel.
+        emit saveRefused(saved);
+        return;
     }
     m_.MODORI = Modori::SettingsConfirmed;
-    if (const auto error = KAKIKOMI(m_, settings_folder_)) emit saveFailed(*error);
+    if (saved.status != SaveResult::Status::Saved || saved.old_file_kept) emit saveFailed(saved);
     leave_by(LeftBy::Ok);
 }
 

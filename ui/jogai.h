@@ -9,7 +9,7 @@
 
 #include "jogai_layout.h"
 #include "module1.h"
-#include "settings_store.h"
+#include "settings_file/settings_store.h"
 
 class QCloseEvent;
 
@@ -31,11 +31,13 @@ public:
     void run_activation();
 
 signals:
-    // ＯＫ could not write SE.DAT; sent before the dialog is left.
-    void saveFailed(const parubo::FileError& error);
-    // ＯＫ found an SE.DAT it cannot read and left it alone; the dialog stays
-    // open, so the user can mend the file and try again, or cancel.
-    void saveRefused(parubo::LoadProblem problem, const parubo::FileError& error);
+    // ＯＫ saved with something to tell (not written, written but not
+    // flushed, the old file kept under another name); sent before the
+    // dialog is left.
+    void saveFailed(const parubo::SaveResult& result);
+    // ＯＫ refused to save and left SE.DAT alone; the dialog stays open, so
+    // the user can mend the file and try again, or cancel.
+    void saveRefused(const parubo::SaveResult& result);
     // The dialog is closing, MODORI already set. Sent before it hides, so
     // whoever shows the main window can do so while the program still has
     // a window open.

@@ -21,6 +21,11 @@ QString problem_text(LoadProblem problem) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QString save_text(SaveResult::Status status) {
+    const std::string_view text = save_status_text(status);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // Puts a window above the others and makes it the active one, restoring it
 // first when the user has minimised it: raising alone leaves it an icon.
 void bring_to_front(QWidget* window) {
@@ -117,18 +122,21 @@ void ProgramWindows::report_settings_file_problem(LoadProblem problem, const Fil
     });
 }
 
-void ProgramWindows::report_settings_save_failure(const FileError& error) {
+void ProgramWindows::report_settings_save_failure(const SaveResult& result) {
     // The load that follows meets the same folder; one message says it all.
-    reported_problems_.insert(LoadProblem::CannotCreate);
-    show_check_message(settings_dialog_, describe(QStringLiteral("設定ファイルに保存できません。"), error));
+    if (result.status == SaveResult::Status::Failed) reported_problems_.insert(LoadProblem::CannotCreate);
+    QString text;
+    if (result.error) text = describe(save_text(result.status), *result.error);
+    if (result.old_file_kept) {
+        if (!text.isEmpty()) text += QStringLiteral("\n\n");
+        text += QStringLiteral("読み込めなかった元の設定ファイルは、次の名前で残しました。\n") +
+                to_qstring(*result.old_file_kept);
+    }
+    show_check_message(settings_dialog_, text);
 }
 
-void ProgramWindows::report_settings_save_refused(LoadProblem problem, const FileError& error) {
-    show_check_message(settings_dialog_,
-                       describe(QStringLiteral("設定ファイルを読み込めないため、上書きせずに残します。"
-                                               "ファイルを直すか削除してから、もう一度ＯＫを押してください。\n") +
-                                    problem_text(problem),
-                                error));
+void ProgramWindows::report_settings_save_refused(const SaveResult& result) {
+    if (result.error) show_check_message(settings_dialog_, describe(save_text(result.status), *result.error));
 }
 
 }  // namespace parubo::ui

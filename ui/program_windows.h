@@ -15,7 +15,7 @@
 #include "activation_tracker.h"
 #include "jogai.h"
 #include "module1.h"
-#include "settings_store.h"
+#include "settings_file/settings_store.h"
 
 class QWidget;
 
@@ -60,11 +60,11 @@ private:
     // A load could not take SE.DAT: told once per run for each kind of
     // problem, so a file that stays broken does not ask at every activation.
     void report_settings_file_problem(LoadProblem problem, const FileError& error);
-    // SE.DAT could not be written under ＯＫ: told every time, and a file
-    // that cannot be created counts as told.
-    void report_settings_save_failure(const FileError& error);
-    // ＯＫ left an unreadable SE.DAT alone: told every time.
-    void report_settings_save_refused(LoadProblem problem, const FileError& error);
+    // ＯＫ saved with something to tell, or could not save: told every
+    // time, and a file that cannot be created counts as told.
+    void report_settings_save_failure(const SaveResult& result);
+    // ＯＫ refused to save and left SE.DAT alone: told every time.
+    void report_settings_save_refused(const SaveResult& result);
 
     Module1& module_;
     std::filesystem::path settings_folder_;

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "settings_store.h"
+#include "settings_file/settings_store.h"
 
 namespace parubo::ui {
 

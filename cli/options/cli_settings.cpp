@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "settings_store.h"
+#include "settings_file/settings_store.h"
 
 namespace parubo::cli {
 namespace {
@@ -35,14 +35,15 @@ std::optional<std::filesystem::path> path_from_utf8(const std::string& name) {
 }  // namespace
 
 std::optional<std::string> apply_settings(Module1& m, const CliOptions& options) {
-    set_default_settings(m);
+    static_cast<Settings&>(m) = default_settings();
 
     if (options.settings_file) {
         // The window's own reader: first line only, bounded, regular files only.
         const auto path = path_from_utf8(*options.settings_file);
         if (!path) return "cannot read settings file '" + *options.settings_file + "': the name is not UTF-8";
-        const LoadResult loaded = read_settings_file(m, *path);
-        if (loaded.status != LoadResult::Status::Loaded) return problem_text(*options.settings_file, loaded);
+        const LoadResult loaded = read_settings_file(*path);
+        if (!loaded.settings) return problem_text(*options.settings_file, loaded);
+        static_cast<Settings&>(m) = *loaded.settings;
     }
 
     if (options.saturday) set_class_excluded(m, DayClass::Saturday, *options.saturday);

@@ -25,7 +25,7 @@
 #include "cli_test_support.h"
 #include "date_entry.h"
 #include "reset.h"
-#include "settings_store.h"
+#include "settings_file/settings_store.h"
 
 namespace {
 

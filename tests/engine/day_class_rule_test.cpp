@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "module1.h"
-#include "settings_store.h"
+#include "settings_file/settings_store.h"
 
 namespace parubo {
 namespace {
 
 TEST(DayClassRule, DefaultsExcludeEveryClassWithWesternYears) {
     Module1 m;
-    set_default_settings(m);
+    static_cast<Settings&>(m) = default_settings();
     EXPECT_EQ(m.DOYOU, 1);
     EXPECT_EQ(m.NICHIYOU, 2);
     EXPECT_EQ(m.SHUKUJITSU, 4);

@@ -33,7 +33,7 @@
 #include <unistd.h>
 #endif
 
-#include "settings_store.h"
+#include "settings_file/settings_store.h"
 #include "test_support.h"
 
 namespace parubo {
@@ -63,11 +63,11 @@ std::vector<std::string> other_entries(const fs::path& folder) {
     return names;
 }
 
-struct Settings {
+struct ChosenSettings {
     int doyou, nichiyou, shukujitsu, shogatsu, nenhyoji;
 };
 
-Module1 module_holding(Settings s) {
+Module1 module_holding(ChosenSettings s) {
     Module1 m;
     m.DOYOU = s.doyou;
     m.NICHIYOU = s.nichiyou;
@@ -77,7 +77,7 @@ Module1 module_holding(Settings s) {
     return m;
 }
 
-void expect_settings(const Module1& m, Settings s) {
+void expect_settings(const Module1& m, ChosenSettings s) {
     EXPECT_EQ(value_of(m.DOYOU), s.doyou);
     EXPECT_EQ(value_of(m.NICHIYOU), s.nichiyou);
     EXPECT_EQ(value_of(m.SHUKUJITSU), s.shukujitsu);
@@ -85,8 +85,8 @@ void expect_settings(const Module1& m, Settings s) {
     EXPECT_EQ(value_of(m.NENHYOJI), s.nenhyoji);
 }
 
-constexpr Settings kDefaults{1, 2, 4, 8, 1};
-constexpr Settings kUserChoice{0, 2, 0, 8, 2};
+constexpr ChosenSettings kDefaults{1, 2, 4, 8, 1};
+constexpr ChosenSettings kUserChoice{0, 2, 0, 8, 2};
 constexpr std::string_view kUserRecord = "0,2,0,8,2,,,\r\n";
 
 #ifndef _WIN32
@@ -186,7 +186,7 @@ TEST(SettingsFaultsTest, ReadOnlyFolderStillLoadsAndSavesTheUsersFile) {
 
     // The file itself is writable, so the save goes through in place.
     m.DOYOU = 1;
-    EXPECT_FALSE(KAKIKOMI(m, folder.path()).has_value());
+    EXPECT_TRUE(KAKIKOMI(m, folder.path()).saved());
     EXPECT_EQ(read_bytes(folder.path() / kSettingsFileName), "1,2,0,8,2,,,\r\n");
     EXPECT_TRUE(other_entries(folder.path()).empty());
 }
@@ -201,7 +201,7 @@ TEST(SettingsFaultsTest, ReadOnlyFolderAndFileKeepTheOldRecordAndReportTheSave) 
     SKIP_UNLESS_EFFECTIVE(folder_protection);
 
     Module1 m = module_holding(kDefaults);
-    const auto error = KAKIKOMI(m, folder.path());
+    const auto error = KAKIKOMI(m, folder.path()).error;
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->path, file);
     EXPECT_EQ(read_bytes(file), kUserRecord);
@@ -231,7 +231,7 @@ TEST(SettingsFaultsTest, FolderNamedLikeTheFileFailsTheLoadAndTheSaveWithAReason
     expect_settings(m, kUserChoice);  // nothing assigned by a failed open
     EXPECT_EQ(m.HYOJIFMT, DisplayPattern::Era);
 
-    const auto save = KAKIKOMI(m, folder.path());
+    const auto save = KAKIKOMI(m, folder.path()).error;
     ASSERT_TRUE(save.has_value());
     EXPECT_EQ(save->path, in_the_way);
     EXPECT_FALSE(save->reason.empty());
@@ -259,7 +259,9 @@ std::chrono::milliseconds time_of(F&& f) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
 }
 
-TEST(SettingsFaultsTest, HugeFileWithoutLineBreakLoadsOnlyItsStartAndSavesSmall) {
+// Field 8 runs into the read limit: the load takes its start, and a save,
+// which would cut the field to that start, is refused with the file left whole.
+TEST(SettingsFaultsTest, HugeFileWithoutLineBreakLoadsOnlyItsStartAndIsNotCutBySaving) {
     TempFolder folder;
     const fs::path path = huge_file(folder, "0,2,0,8,2,,5,");
     Module1 m;
@@ -272,15 +274,15 @@ TEST(SettingsFaultsTest, HugeFileWithoutLineBreakLoadsOnlyItsStartAndSavesSmall)
     const auto* rest = std::get_if<std::string>(&m.YOBI2);
     ASSERT_NE(rest, nullptr);
     EXPECT_LE(rest->size(), 64u * 1024u);
+    EXPECT_TRUE(m.spare_cut_short);
 
-    ASSERT_FALSE(KAKIKOMI(m, folder.path()).has_value());
-    EXPECT_LE(fs::file_size(path), 64u * 1024u);
-    Module1 reloaded;
-    ASSERT_EQ(YOMIKOMI(reloaded, folder.path()).status, Status::Loaded);
-    expect_settings(reloaded, kUserChoice);
-    EXPECT_EQ(reloaded.YOBI1, m.YOBI1);
-    // Compared as a whole: the field is tens of thousands of zero bytes.
-    EXPECT_TRUE(reloaded.YOBI2 == m.YOBI2) << "the long last field changed in a save and reload";
+    const SaveResult save = KAKIKOMI(m, folder.path());
+    EXPECT_EQ(save.status, SaveResult::Status::SpareCutShort);
+    ASSERT_TRUE(save.error.has_value());
+    EXPECT_EQ(save.error->path, path);
+    EXPECT_FALSE(save_status_text(save.status).empty());
+    EXPECT_EQ(fs::file_size(path), kHugeSize);
+    EXPECT_TRUE(other_entries(folder.path()).empty());
 }
 
 TEST(SettingsFaultsTest, HugeFileOfOneFieldFailsQuicklyAndStaysUntouched) {
@@ -299,7 +301,7 @@ struct FileCase {
     const char* name;
     std::string bytes;
     Status status;
-    Settings settings;  // after the load, starting from kUserChoice in memory
+    ChosenSettings settings;  // after the load, starting from kUserChoice in memory
 };
 
 void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
@@ -325,7 +327,7 @@ TEST_P(SettingsFileContentTest, LoadsAsExpectedAndRoundTrips) {
         return;
     }
 
-    ASSERT_FALSE(KAKIKOMI(m, folder.path()).has_value());
+    ASSERT_TRUE(KAKIKOMI(m, folder.path()).saved());
     Module1 reloaded;
     ASSERT_EQ(YOMIKOMI(reloaded, folder.path()).status, Status::Loaded);
     expect_settings(reloaded, c.settings);
@@ -363,8 +365,8 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"lf_only", "1,2,4,8,1,,,\n", Status::Loaded, kDefaults},
         // A quote left open runs to the end of the line.
         FileCase{"open_quote_in_last_field", "1,2,4,8,1,,,\"abc,def\r\n", Status::Loaded, kDefaults},
-        FileCase{"open_quote_swallows_last_field", "1,2,4,8,1,,\"abc,def\r\n", Status::Failed, {1, 2, 4, 8, 1}},
-        FileCase{"open_quote_in_first_field", "\"1,2,4,8,1,,,\r\n", Status::Failed, {1, 2, 0, 8, 2}},
+        FileCase{"open_quote_swallows_last_field", "1,2,4,8,1,,\"abc,def\r\n", Status::Failed, kUserChoice},
+        FileCase{"open_quote_in_first_field", "\"1,2,4,8,1,,,\r\n", Status::Failed, kUserChoice},
         FileCase{"quote_inside_a_number", "1,7\"3,4,8,1,,,\r\n", Status::Loaded, {1, 2, 4, 8, 1}},
         // A 16-bit setting cannot hold these: the field's default instead.
         FileCase{"beyond_16_bits", "32768,-32769,70000,99999999999999999999999,1,,,\r\n", Status::Loaded, kDefaults},
@@ -373,11 +375,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Fractions are rounded half to even; texts give the default.
         FileCase{"fractions", "0.4,2.5,3.5,7.6,1.0,,,\r\n", Status::Loaded, {0, 2, 4, 8, 1}},
         FileCase{"texts", "yes,\"2\",abc,8x,西暦,,,\r\n", Status::Loaded, {1, 2, 4, 8, 1}},
+        // No number, a full-width digit, a number with a tail, a number
+        // beyond 16 bits: each the field's default; 1.4 rounds to 1, which
+        // in field 2 is not Sunday's value.
+        FileCase{"not_numbers", "abc,1.4,\xEF\xBC\x90,1x,99999,,,\r\n", Status::Loaded, {1, 1, 4, 8, 1}},
         FileCase{"blanks_and_signs", " 0 ,+2,\t4\t,-0,1,,,\r\n", Status::Loaded, {0, 2, 4, 0, 1}},
         FileCase{"empty_fields", ",,,,,,,\r\n", Status::Loaded, {0, 0, 0, 0, 0}},
         // Binary content: NUL bytes, control bytes, high bytes.
         FileCase{"nul_bytes", std::string("0,2,0,8,2,,\0\0,\0x", 16), Status::Loaded, kUserChoice},
-        FileCase{"garbage_of_one_field", garbage_without(7, 4096, ",\r\n"), Status::Failed, {1, 2, 0, 8, 2}},
+        FileCase{"garbage_of_one_field", garbage_without(7, 4096, ",\r\n"), Status::Failed, kUserChoice},
         FileCase{"garbage_after_record", "0,2,0,8,2,,5,9" + garbage(11, 4096), Status::Loaded, kUserChoice}),
     [](const ::testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
 
@@ -392,7 +398,7 @@ TEST(SettingsFaultsTest, RandomBytesNeverBreakTheRoundTrip) {
         write_bytes(folder.path() / kSettingsFileName, bytes);
         Module1 m;
         if (YOMIKOMI(m, folder.path()).status != Status::Loaded) continue;
-        ASSERT_FALSE(KAKIKOMI(m, folder.path()).has_value());
+        ASSERT_TRUE(KAKIKOMI(m, folder.path()).saved());
         Module1 reloaded;
         ASSERT_EQ(YOMIKOMI(reloaded, folder.path()).status, Status::Loaded);
         EXPECT_EQ(settings_record(reloaded), settings_record(m));
@@ -444,7 +450,7 @@ void expect_saves_survive_kills(const fs::path& folder, bool exact) {
 
 TEST(SettingsFaultsTest, SaveKilledAtAnyMomentLeavesTheOldOrTheNewRecord) {
     TempFolder folder;
-    ASSERT_FALSE(KAKIKOMI(module_holding(kDefaults), folder.path()).has_value());
+    ASSERT_TRUE(KAKIKOMI(module_holding(kDefaults), folder.path()).saved());
     expect_saves_survive_kills(folder.path(), true);
 }
 
@@ -453,7 +459,7 @@ TEST(SettingsFaultsTest, SaveKilledAtAnyMomentLeavesTheOldOrTheNewRecord) {
 // empty or half-written first line.
 TEST(SettingsFaultsTest, SaveInPlaceKilledAtAnyMomentStillLoadsOneRecord) {
     TempFolder folder;
-    ASSERT_FALSE(KAKIKOMI(module_holding(kDefaults), folder.path()).has_value());
+    ASSERT_TRUE(KAKIKOMI(module_holding(kDefaults), folder.path()).saved());
     WriteProtection protection(folder.path());
     SKIP_UNLESS_EFFECTIVE(protection);
     expect_saves_survive_kills(folder.path(), false);
@@ -528,7 +534,7 @@ TEST_P(SaveAttackTest, LeavesEveryFileButItsOwnUntouched) {
 
     const Module1 m = module_holding(kUserChoice);
     std::optional<FileError> error;
-    EXPECT_LT(time_of([&] { error = KAKIKOMI(m, folder.path()); }).count(), 2000);
+    EXPECT_LT(time_of([&] { error = KAKIKOMI(m, folder.path()).error; }).count(), 2000);
     protection.reset();
 
     EXPECT_EQ(snapshot(outside.path()), outside_before);
@@ -563,10 +569,21 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    false,
                    {}},
+        // A document is no settings record: the save refuses to replace it.
         SaveAttack{"symlink_to_document_folder_writable",
                    [](const fs::path& folder, const fs::path& outside) {
                        write_bytes(outside / "doc.txt", kDocument);
                        fs::create_symlink(outside / "doc.txt", folder / kSettingsFileName);
+                   },
+                   false,
+                   false,
+                   {}},
+        // A link to a settings record is replaced by the new file, the
+        // record it pointed to left as it was.
+        SaveAttack{"symlink_to_record_folder_writable",
+                   [](const fs::path& folder, const fs::path& outside) {
+                       write_bytes(outside / "record.txt", "1,2,4,8,1,,,\r\n");
+                       fs::create_symlink(outside / "record.txt", folder / kSettingsFileName);
                    },
                    false,
                    true,
@@ -675,12 +692,12 @@ TEST(SettingsFaultsTest, CleanUpLeavesATemporaryFileARunningSaveHoldsWhateverIts
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
 
-    ASSERT_FALSE(KAKIKOMI(module_holding(kUserChoice), folder.path()).has_value());
+    ASSERT_TRUE(KAKIKOMI(module_holding(kUserChoice), folder.path()).saved());
     EXPECT_TRUE(fs::exists(running));
     ::close(fd);
 
     // Once the save holding it is gone, the file is abandoned and goes.
-    ASSERT_FALSE(KAKIKOMI(module_holding(kUserChoice), folder.path()).has_value());
+    ASSERT_TRUE(KAKIKOMI(module_holding(kUserChoice), folder.path()).saved());
     EXPECT_FALSE(fs::exists(running));
 }
 
@@ -693,10 +710,53 @@ TEST(SettingsFaultsTest, SaveKeepsThePermissionBits) {
         const fs::path file = folder.path() / kSettingsFileName;
         write_bytes(file, kUserRecord);
         fs::permissions(file, bits, fs::perm_options::replace);
-        ASSERT_FALSE(KAKIKOMI(module_holding(kDefaults), folder.path()).has_value());
+        ASSERT_TRUE(KAKIKOMI(module_holding(kDefaults), folder.path()).saved());
         EXPECT_EQ(fs::symlink_status(file).permissions(), bits);
         EXPECT_EQ(read_bytes(file), "1,2,4,8,1,,,\r\n");
     }
+}
+
+// Two copies of the program saving in place at the same moment: the second
+// waits for the first, so SE.DAT ends as one whole record, never the longer
+// record cut short or padded.
+TEST(SettingsFaultsTest, TwoSavesInPlaceAtOnceLeaveOneWholeRecord) {
+    TempFolder folder;
+    ASSERT_TRUE(KAKIKOMI(module_holding(kDefaults), folder.path()).saved());
+    WriteProtection protection(folder.path());
+    SKIP_UNLESS_EFFECTIVE(protection);
+    const Module1 shorter = module_holding(kDefaults);
+    Module1 longer = module_holding(kUserChoice);
+    longer.YOBI1 = std::string(3000, 'x');
+    const std::string records[] = {settings_record(shorter), settings_record(longer)};
+    const fs::path path = folder.path() / kSettingsFileName;
+
+    int broken = 0;
+    for (int round = 0; round < 200; ++round) {
+        int start[2];
+        ASSERT_EQ(::pipe(start), 0);
+        pid_t children[2];
+        for (int i = 0; i < 2; ++i) {
+            children[i] = ::fork();
+            ASSERT_GE(children[i], 0);
+            if (children[i] == 0) {
+                char go;
+                ::close(start[1]);
+                // Both are released by the same close of the pipe.
+                if (::read(start[0], &go, 1) < 0) ::_exit(2);
+                ::_exit(KAKIKOMI(i == 0 ? longer : shorter, folder.path()).saved() ? 0 : 1);
+            }
+        }
+        ::close(start[0]);
+        ::close(start[1]);
+        for (const pid_t child : children) {
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        const std::string content = read_bytes(path);
+        if (content != records[0] && content != records[1]) ++broken;
+    }
+    EXPECT_EQ(broken, 0) << "rounds that left SE.DAT neither record";
 }
 
 #endif  // _WIN32

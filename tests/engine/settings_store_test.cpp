@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "settings_store.h"
+#include "settings_file/settings_store.h"
 #include "test_support.h"
 
 namespace parubo {
@@ -136,7 +136,7 @@ TEST(YOMIKOMI, LinesThatLoad) {
         EXPECT_EQ(m.HYOJIFMT, c.pattern);
         // A load rewrites nothing; the save writes the record of the loaded values.
         EXPECT_EQ(read_bytes(folder.path() / "SE.DAT"), c.file);
-        EXPECT_FALSE(KAKIKOMI(m, folder.path()).has_value());
+        EXPECT_TRUE(KAKIKOMI(m, folder.path()).saved());
         EXPECT_EQ(read_bytes(folder.path() / "SE.DAT"), c.saved);
     }
 }
@@ -167,10 +167,11 @@ struct FailureCase {
 TEST(YOMIKOMI, LinesThatFail) {
     const FailureCase cases[] = {
         {"empty file", "", 11, 12, 13, 14, 15, LoadProblem::Empty},
-        {"five fields", "0,0,0,0,2", 0, 0, 0, 0, 2, LoadProblem::TooFewFields},
-        {"five fields and a line end", "0,0,0,0,2\r\n", 0, 0, 0, 0, 2, LoadProblem::TooFewFields},
-        {"seven fields", "0,0,0,0,2,,\r\n", 0, 0, 0, 0, 2, LoadProblem::TooFewFields},
-        {"record broken over two lines", "0,0,0\r\n8,2,,,\r\n", 0, 0, 0, 14, 15, LoadProblem::TooFewFields},
+        // A failed load assigns nothing, also of the fields it could read.
+        {"five fields", "0,0,0,0,2", 11, 12, 13, 14, 15, LoadProblem::TooFewFields},
+        {"five fields and a line end", "0,0,0,0,2\r\n", 11, 12, 13, 14, 15, LoadProblem::TooFewFields},
+        {"seven fields", "0,0,0,0,2,,\r\n", 11, 12, 13, 14, 15, LoadProblem::TooFewFields},
+        {"record broken over two lines", "0,0,0\r\n8,2,,,\r\n", 11, 12, 13, 14, 15, LoadProblem::TooFewFields},
         {"empty first line", "\r\n1,2,4,8,1,,,\r\n", 11, 12, 13, 14, 15, LoadProblem::TooFewFields},
     };
     for (const auto& c : cases) {
@@ -288,7 +289,7 @@ TEST(KAKIKOMI, ReplacesTheWholeFile) {
     m.SHUKUJITSU = 4;
     m.SHOGATSU = 8;
     m.NENHYOJI = 1;
-    EXPECT_FALSE(KAKIKOMI(m, folder.path()).has_value());
+    EXPECT_TRUE(KAKIKOMI(m, folder.path()).saved());
     EXPECT_EQ(read_bytes(folder.path() / "SE.DAT"), "0,2,4,8,1,,,\r\n");
     EXPECT_EQ(files_in(folder.path()), std::vector<std::string>{"SE.DAT"});
 
@@ -300,7 +301,7 @@ TEST(KAKIKOMI, ReplacesTheWholeFile) {
 
 TEST(KAKIKOMI, ReportsAFolderThatTakesNoFile) {
     TempFolder parent;
-    const auto error = KAKIKOMI(testing::default_module(), parent.path() / "missing");
+    const auto error = KAKIKOMI(testing::default_module(), parent.path() / "missing").error;
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->path.filename(), "SE.DAT");
     EXPECT_FALSE(error->reason.empty());

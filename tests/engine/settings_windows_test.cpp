@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "settings_store.h"
+#include "settings_file/settings_store.h"
 #include "test_support.h"
 
 namespace parubo {
@@ -65,7 +65,7 @@ TEST_P(KAKIKOMIOnWindows, LeavesOneWholeRecordAndNoTemporaryFile) {
         std::ifstream reader;
         if (c.reader_open) reader.open(file, std::ios::binary);
         ASSERT_EQ(reader.is_open(), c.reader_open);
-        error = KAKIKOMI(testing::default_module(), folder.path());
+        error = KAKIKOMI(testing::default_module(), folder.path()).error;
     }
     if (c.read_only) fs::permissions(file, kWrite, fs::perm_options::add);  // so the folder can be removed
 
@@ -99,7 +99,7 @@ TEST(SettingsOnWindows, FolderWithJapaneseName) {
     m.DOYOU = 0;
     m.SHUKUJITSU = 0;
     m.NENHYOJI = 2;
-    const auto error = KAKIKOMI(m, folder);
+    const auto error = KAKIKOMI(m, folder).error;
     ASSERT_FALSE(error.has_value()) << error->reason;
     EXPECT_EQ(read_bytes(folder / kSettingsFileName), kOldRecord);
     EXPECT_EQ(files_in(folder), std::vector<fs::path>{kSettingsFileName});
@@ -134,7 +134,7 @@ TEST(SettingsOnWindows, SaveRemovesOnlyItsOwnAbandonedTemporaries) {
 
     int held = -1;
     ASSERT_EQ(::_wsopen_s(&held, running.c_str(), _O_RDWR | _O_BINARY, _SH_DENYRW, _S_IREAD | _S_IWRITE), 0);
-    const auto error = KAKIKOMI(testing::default_module(), folder.path());
+    const auto error = KAKIKOMI(testing::default_module(), folder.path()).error;
     ASSERT_FALSE(error.has_value()) << error->reason;
     EXPECT_FALSE(fs::exists(abandoned));
     EXPECT_TRUE(fs::exists(running));
@@ -142,7 +142,7 @@ TEST(SettingsOnWindows, SaveRemovesOnlyItsOwnAbandonedTemporaries) {
     EXPECT_EQ(read_bytes(folder.path() / kSettingsFileName), kNewRecord);
     ::_close(held);
 
-    ASSERT_FALSE(KAKIKOMI(testing::default_module(), folder.path()).has_value());
+    ASSERT_TRUE(KAKIKOMI(testing::default_module(), folder.path()).saved());
     EXPECT_FALSE(fs::exists(running));
 }
 
@@ -167,10 +167,10 @@ TEST(SettingsOnWindows, FolderTakingNoFileGetsTheRecordInPlace) {
 
     Module1 longer = testing::default_module();
     longer.YOBI1 = std::string(100, 'x');
-    auto error = KAKIKOMI(longer, folder);
+    auto error = KAKIKOMI(longer, folder).error;
     ASSERT_FALSE(error.has_value()) << error->reason;
     EXPECT_EQ(read_bytes(file), settings_record(longer));
-    error = KAKIKOMI(testing::default_module(), folder);
+    error = KAKIKOMI(testing::default_module(), folder).error;
     ASSERT_FALSE(error.has_value()) << error->reason;
     EXPECT_EQ(read_bytes(file), kNewRecord);
     EXPECT_EQ(files_in(folder), std::vector<fs::path>{kSettingsFileName});

@@ -4,8 +4,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -14,6 +16,8 @@
 
 #include <sys/resource.h>
 
+#include "replace_question.h"
+#include "settings_location.h"
 #include "ui_test_support.h"
 
 using namespace parubo::ui;
@@ -51,6 +55,17 @@ private:
     rlimit saved_{};
 };
 
+// Starts the program over a five-field SE.DAT (the user's own, which the
+// load does not take) and opens the settings dialog with 土曜日 clicked.
+JOGAI* dialog_over_unreadable_file(ProgramRun& run, HONGAMEN*& window) {
+    run.write_settings_file("0,2,4,8,1\r\n");
+    messages_during([&] { window = run.start(); });
+    if (!window) return nullptr;
+    JOGAI* dialog = run.open_settings_dialog();
+    if (dialog) QTest::mouseClick(check(dialog, 1), Qt::LeftButton);
+    return dialog;
+}
+
 }  // namespace
 
 class SettingsDialogTest : public QObject {
@@ -70,6 +85,7 @@ private slots:
     void ok_that_cannot_save_says_so_once();
     void main_window_reloads_after_a_failed_save();
     void ok_leaves_an_unreadable_settings_file_alone();
+    void ok_replaces_an_unreadable_file_when_asked();
     void second_opening_raises_the_open_dialog();
     void second_opening_restores_a_minimised_dialog();
     void leaving_the_dialog_restores_a_minimised_main_window();
@@ -289,13 +305,9 @@ void SettingsDialogTest::main_window_reloads_after_a_failed_save() {
 
 void SettingsDialogTest::ok_leaves_an_unreadable_settings_file_alone() {
     ProgramRun run;
-    run.write_settings_file("0,2,4,8,1\r\n");  // five fields: the user's own, which the load does not take
     HONGAMEN* window = nullptr;
-    messages_during([&] { window = run.start(); });
-    QVERIFY(window);
-    JOGAI* dialog = run.open_settings_dialog();
-    QVERIFY(dialog);
-    QTest::mouseClick(check(dialog, 1), Qt::LeftButton);
+    JOGAI* dialog = dialog_over_unreadable_file(run, window);
+    QVERIFY(window && dialog);
 
     auto messages = messages_during([&] { button(dialog, "Command1")->click(); });
     QCOMPARE(messages.size(), std::size_t{1});
@@ -319,6 +331,47 @@ void SettingsDialogTest::ok_leaves_an_unreadable_settings_file_alone() {
     QTest::mouseClick(option(dialog, 2), Qt::LeftButton);
     QVERIFY(run.leave_settings_dialog("Command1"));
     QCOMPARE(run.settings_file(), QByteArray("0,2,4,8,2,,,\r\n"));
+}
+
+void SettingsDialogTest::ok_replaces_an_unreadable_file_when_asked() {
+    ProgramRun run;
+    HONGAMEN* window = nullptr;
+    JOGAI* dialog = dialog_over_unreadable_file(run, window);
+    QVERIFY(window && dialog);
+    const std::string expected = parubo::settings_record(run.module);
+
+    // The question is answered 置き換える; the message after it with OK.
+    QStringList texts;
+    with_modals([&] { button(dialog, "Command1")->click(); },
+                [&texts](QWidget* modal) {
+                    auto* box = qobject_cast<QMessageBox*>(modal);
+                    if (!box) {
+                        modal->close();
+                        return;
+                    }
+                    texts << box->text();
+                    QAbstractButton* answer = box->button(QMessageBox::Ok);
+                    for (QAbstractButton* b : box->buttons()) {
+                        if (b->text() == kReplaceButtonText) answer = b;
+                    }
+                    if (answer)
+                        answer->click();
+                    else
+                        box->close();
+                });
+    QVERIFY(wait_until_active(window));
+    QCOMPARE(run.settings_file(), QByteArray::fromStdString(expected));
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(run.folder)) {
+        if (entry.path().extension() == ".parubo-old") kept.push_back(entry.path());
+    }
+    QCOMPARE(kept.size(), std::size_t{1});
+    QFile old(to_qstring(kept[0]));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("0,2,4,8,1\r\n"));
+    QCOMPARE(texts.size(), 2);
+    QVERIFY2(texts[0].contains(to_qstring(run.folder / parubo::kSettingsFileName)), qPrintable(texts[0]));
+    QVERIFY2(texts[1].contains(to_qstring(kept[0])), qPrintable(texts[1]));
 }
 
 void SettingsDialogTest::second_opening_raises_the_open_dialog() {

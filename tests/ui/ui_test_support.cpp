@@ -13,7 +13,7 @@
 
 #include "appearance.h"
 #include "settings_location.h"
-#include "settings_store.h"
+#include "settings_file/settings_store.h"
 
 namespace parubo::ui::testing {
 

@@ -128,8 +128,8 @@ void WindowsAloneTest::dialog_reports_a_failed_save_before_it_is_left() {
     ActivationTracker activation;
     auto* dialog = new JOGAI(m, missing, activation);
     QStringList order;
-    connect(dialog, &JOGAI::saveFailed, this, [&order](const parubo::FileError& error) {
-        order << QStringLiteral("saveFailed ") + to_qstring(error.path);
+    connect(dialog, &JOGAI::saveFailed, this, [&order](const parubo::SaveResult& result) {
+        order << QStringLiteral("saveFailed ") + (result.error ? to_qstring(result.error->path) : QString());
     });
     connect(dialog, &JOGAI::left, this, [&order] { order << QStringLiteral("left"); });
     dialog->show();
@@ -159,10 +159,15 @@ void WindowsAloneTest::dialog_leaves_an_unreadable_file_alone() {
     dialog.show();
     QVERIFY(activate(&dialog));
 
-    button(&dialog, "Command1")->click();
-    QCOMPARE(refused.count(), 1);
-    QCOMPARE(refused.at(0).at(0).value<parubo::LoadProblem>(), parubo::LoadProblem::TooFewFields);
-    QCOMPARE(to_qstring(refused.at(0).at(1).value<parubo::FileError>().path), path);
+    // ＯＫ asks whether to replace the file; closing the question keeps it.
+    const auto messages = messages_during([&] { button(&dialog, "Command1")->click(); });
+    QCOMPARE(messages.size(), std::size_t{1});
+    QCOMPARE(messages[0].title, QStringLiteral("Check"));
+    QCOMPARE(messages[0].icon, QMessageBox::Warning);
+    QCOMPARE(messages[0].button_count, 2);
+    QVERIFY2(messages[0].text.contains(path), qPrintable(messages[0].text));
+    QVERIFY2(messages[0].text.contains(QStringLiteral("8個に足りません")), qPrintable(messages[0].text));
+    QCOMPARE(refused.count(), 0);
     QCOMPARE(left.count(), 0);
     QVERIFY(dialog.isVisible());
     QCOMPARE(m.MODORI, parubo::Modori::Nothing);

@@ -17,7 +17,9 @@ namespace parubo::os {
 // name exists but is no regular file (a folder, a pipe, a device, a link
 // where none may be), and `reason` says what it is.
 struct FileFailure {
-    enum class Kind { CannotOpen, NotARegularFile, ReadError, WriteError };
+    // FolderNotFlushed: a rename went through, but the folder holding the
+    // new name could not be flushed to the disk.
+    enum class Kind { CannotOpen, NotARegularFile, ReadError, WriteError, FolderNotFlushed };
     Kind kind;
     std::string reason;
 };
@@ -47,6 +49,9 @@ public:
     // Sets the permission bits (POSIX; nothing on Windows, where a new file
     // takes the folder's access rules).
     std::optional<FileFailure> set_permissions(unsigned bits);
+    // Gives the file this group where the system lets this user (POSIX; a
+    // group the user is not in is left, nothing on Windows).
+    std::optional<FileFailure> set_group(unsigned group);
     std::optional<FileFailure> close();
 
 private:
@@ -68,12 +73,19 @@ std::optional<WritableFile> create_exclusive(const std::filesystem::path& folder
 // Opens the existing file at `path` for writing in place, without
 // truncating it, only when it is a regular file with no other name (no hard
 // link), owned by this user, and no symbolic link; anything else is refused
-// with NotARegularFile or CannotOpen and a reason.
+// with NotARegularFile or CannotOpen and a reason. Waits for the lock
+// another save holds on it, so two saves in place never mix.
 std::optional<WritableFile> open_own_regular_file(const std::filesystem::path& path, FileFailure& failure);
 
-// The permission bits of `path` when it is a regular file (not followed
-// through a link); nullopt otherwise and on Windows.
+// The permission bits a file replacing `path` may have: those of `path`
+// when it is a regular file; for a symbolic link, those of the file it
+// points to less what the file mode mask takes away, or owner-only when it
+// points to no regular file. Nullopt otherwise and on Windows.
 std::optional<unsigned> permission_bits(const std::filesystem::path& path);
+
+// The group of `path` when it is a regular file (not followed through a
+// link); nullopt otherwise and on Windows.
+std::optional<unsigned> group_of(const std::filesystem::path& path);
 
 // The permission bits a new file gets from the process's file mode mask.
 unsigned default_permission_bits();
@@ -83,6 +95,31 @@ unsigned default_permission_bits();
 // so that the new name survives a power cut.
 std::optional<FileFailure> rename_over(WritableFile& file, const std::filesystem::path& from,
                                        const std::filesystem::path& to);
+
+// Renames `from` (whatever it is; a link is moved, not followed) over
+// `own`, a name this program has just created for it: an empty file, or an
+// empty folder when `from` is a folder.
+std::optional<FileFailure> move_over_own_file(const std::filesystem::path& from, const std::filesystem::path& own);
+
+// Moves `path` aside to a new name in `folder`: `prefix`, twelve random
+// letters and digits, `suffix`, first made by this program only when the
+// name was new. Sets `moved_to` to it.
+std::optional<FileFailure> move_aside(const std::filesystem::path& path, const std::filesystem::path& folder,
+                                      std::string_view prefix, std::string_view suffix,
+                                      std::filesystem::path& moved_to);
+
+// While one lives, a write beyond the process's file-size limit fails with
+// EFBIG instead of ending the program by SIGXFSZ (POSIX; nothing on Windows).
+class FileSizeSignalIgnored {
+public:
+    FileSizeSignalIgnored();
+    ~FileSizeSignalIgnored();
+    FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+    FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+private:
+    void (*previous_)(int) = nullptr;
+};
 
 // Removes `path`, a name this program created; failures are ignored.
 void remove_own_file(const std::filesystem::path& path);

@@ -1,4 +1,4 @@
-#include "settings_store.h"
+#include "settings_file/settings_store.h"
 
 #include <array>
 #include <chrono>
@@ -6,7 +6,8 @@
 #include <limits>
 #include <system_error>
 
-#include "private_file.h"
+#include "module1.h"
+#include "settings_file/private_file.h"
 
 namespace parubo {
 
@@ -18,13 +19,15 @@ constexpr int kFieldCount = 8;
 // Only the first line counts; a longer one is cut here, so a huge file with no
 // line break is never read whole.
 constexpr std::size_t kLongestLine = 64 * 1024;
-// Fields 7 and 8 are kept up to this many bytes. A save adds quotes around a
-// text, so without a limit a record read from a cut line would be written
-// longer than the line limit and come back cut again, different. With it,
-// every record the program writes is read back whole.
-constexpr std::size_t kLongestSpare = kLongestLine / 2 - 64;
+// A line is read up to the limit; a field that runs into the cut is only
+// the start of what the file holds.
 // Fields 1 to 5 of a new file, and of a field that holds no number.
 constexpr std::array<int, 5> kDefaults{kSaturdayBit, kSundayBit, kHolidayBit, kNewYearBit, kWesternYears};
+
+// Fields 1 to 5 in the order of the file.
+constexpr std::array<SettingValue Settings::*, 5> kNumberFields{&Settings::DOYOU, &Settings::NICHIYOU,
+                                                                 &Settings::SHUKUJITSU, &Settings::SHOGATSU,
+                                                                 &Settings::NENHYOJI};
 
 struct Field {
     std::string_view text;
@@ -87,7 +90,7 @@ SettingValue setting_value(const Field& field, int default_value) {
 
 // Fields 7 and 8, kept only to be written back.
 SpareValue spare_value(const Field& field) {
-    const std::string_view kept = field.text.substr(0, kLongestSpare);
+    const std::string_view kept = field.text;
     if (field.quoted) return std::string(kept);
     if (kept.empty()) return std::monostate{};
     if (decimal_value(kept)) return SpareNumber{std::string(kept)};
@@ -118,27 +121,30 @@ std::string_view first_line(std::string_view bytes) {
     return bytes.substr(0, bytes.find_first_of("\r\n"));
 }
 
-// Reads the fields of a record into m in order, assigning each the moment
-// it is read; returns how many of the eight fields the text holds.
-int read_fields(Module1& m, std::string_view text) {
-    SettingValue* const settings[] = {&m.DOYOU, &m.NICHIYOU, &m.SHUKUJITSU, &m.SHOGATSU, &m.NENHYOJI};
+// Reads the fields of a record in order into `settings`; returns how many of
+// the eight fields the text holds. `cut` says the text is the start of a
+// longer line.
+int read_fields(Settings& settings, std::string_view text, bool cut) {
     std::size_t pos = 0;
     for (int index = 0; index < kFieldCount; ++index) {
         const auto field = next_field(text, pos, index == 0);
         if (!field) return index;
         if (index < 5) {
-            *settings[index] = setting_value(*field, kDefaults[index]);
+            const auto i = static_cast<std::size_t>(index);
+            settings.*kNumberFields[i] = setting_value(*field, kDefaults[i]);
         } else if (index == 6) {
-            m.YOBI1 = spare_value(*field);
+            settings.YOBI1 = spare_value(*field);
         } else if (index == 7) {
-            m.YOBI2 = spare_value(*field);
+            settings.YOBI2 = spare_value(*field);
+            // No comma after it: field 8 reaches the end of what was read.
+            settings.spare_cut_short = cut && pos > text.size();
         }
     }
     return kFieldCount;
 }
 
 LoadResult failed_load(LoadProblem problem, const fs::path& path, std::string reason) {
-    return LoadResult{LoadResult::Status::Failed, problem, FileError{path, std::move(reason)}};
+    return LoadResult{LoadResult::Status::Failed, problem, FileError{path, std::move(reason)}, std::nullopt};
 }
 
 // A save writes its record to a new file of its own, named "SE.DAT.",
@@ -177,22 +183,26 @@ void remove_abandoned_temporaries(const fs::path& folder) {
 
 // The record written to a new temporary file, renamed over SE.DAT. Returns
 // nullopt on success; `could_not_create` tells that the folder took no new
-// file, the one case for a save in place.
+// file, the one case for a save in place. A failure of kind FolderNotFlushed
+// comes after the rename: the new record is in place.
 std::optional<os::FileFailure> replace_by_new_file(const fs::path& folder, const fs::path& path,
                                                    const std::string& record, bool& could_not_create) {
-    // The new file keeps the old one's permission bits; a first file gets
-    // what the user's file mode mask gives any new file.
+    // The new file keeps the old one's permission bits and group; a first
+    // file gets what the user's file mode mask gives any new file.
     const unsigned bits = os::permission_bits(path).value_or(os::default_permission_bits());
+    const auto group = os::group_of(path);
     os::FileFailure failure{};
     fs::path temporary;
     auto file = os::create_exclusive(folder, temporary_prefix(), kTemporarySuffix, temporary, failure);
     could_not_create = !file;
     if (!file) return failure;
     auto problem = file->write_all(record);
+    // The group before the bits: a change of owner may clear set-id bits.
+    if (!problem && group) problem = file->set_group(*group);
     if (!problem) problem = file->set_permissions(bits);
     if (!problem) problem = file->flush_to_disk();
     if (!problem) problem = os::rename_over(*file, temporary, path);
-    if (problem) {
+    if (problem && problem->kind != os::FileFailure::Kind::FolderNotFlushed) {
         file->close();
         std::error_code ec;
         // Still ours unless the rename went through: a failed rename leaves
@@ -219,14 +229,51 @@ std::optional<os::FileFailure> rewrite_in_place(const fs::path& path, const std:
     return problem;
 }
 
+// An old SE.DAT that is replaced is renamed to "SE.DAT.", twelve random
+// letters and digits, and ".parubo-old": a name first created empty by the
+// program itself, only when it was new, so nothing of the user's is written
+// over.
+constexpr std::string_view kOldFileSuffix = ".parubo-old";
+
+SaveResult save_failure(SaveResult::Status status, const fs::path& path, std::string reason) {
+    SaveResult result;
+    result.status = status;
+    result.error = FileError{path, std::move(reason)};
+    return result;
+}
+
+// Writes the record: by a new file renamed over SE.DAT, or, in a folder
+// that takes no new file, over the old record in place.
+SaveResult write_record(const fs::path& folder, const fs::path& path, const std::string& record) {
+    bool could_not_create = false;
+    const auto failure = replace_by_new_file(folder, path, record, could_not_create);
+    if (!failure || failure->kind == os::FileFailure::Kind::FolderNotFlushed) {
+        remove_abandoned_temporaries(folder);
+        if (failure) return save_failure(SaveResult::Status::SavedNotFlushed, folder, failure->reason);
+        return SaveResult{SaveResult::Status::Saved, std::nullopt, LoadProblem::None, std::nullopt};
+    }
+    if (!could_not_create) return save_failure(SaveResult::Status::Failed, path, failure->reason);
+
+    // The folder takes no new file; an existing SE.DAT may still be
+    // rewritten in place, as the only way to save at all.
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(path, ec))) return save_failure(SaveResult::Status::Failed, path, failure->reason);
+    const auto in_place = rewrite_in_place(path, record);
+    if (!in_place) return SaveResult{SaveResult::Status::Saved, std::nullopt, LoadProblem::None, std::nullopt};
+    if (in_place->kind == os::FileFailure::Kind::NotARegularFile) {
+        return save_failure(SaveResult::Status::Failed, path,
+                            failure->reason + "; the file is not rewritten in place: it " + in_place->reason);
+    }
+    return save_failure(SaveResult::Status::Failed, path,
+                        failure->reason + "; the file itself cannot be rewritten: " + in_place->reason);
+}
+
 }  // namespace
 
-void set_default_settings(Module1& m) {
-    m.DOYOU = kDefaults[0];
-    m.NICHIYOU = kDefaults[1];
-    m.SHUKUJITSU = kDefaults[2];
-    m.SHOGATSU = kDefaults[3];
-    m.NENHYOJI = kDefaults[4];
+Settings default_settings() {
+    Settings settings;
+    for (std::size_t i = 0; i < kNumberFields.size(); ++i) settings.*kNumberFields[i] = kDefaults[i];
+    return settings;
 }
 
 void set_pattern_after_load(Module1& m) {
@@ -235,28 +282,27 @@ void set_pattern_after_load(Module1& m) {
     if (display == kEraYears) m.HYOJIFMT = DisplayPattern::Era;
 }
 
-std::string settings_record(const Module1& m) {
+std::string settings_record(const Settings& settings) {
     std::string out;
-    append_setting(out, m.DOYOU);
+    for (const auto field : kNumberFields) {
+        append_setting(out, settings.*field);
+        out += ',';
+    }
+    out += ',';  // field 6, always empty
+    append_spare(out, settings.YOBI1);
     out += ',';
-    append_setting(out, m.NICHIYOU);
-    out += ',';
-    append_setting(out, m.SHUKUJITSU);
-    out += ',';
-    append_setting(out, m.SHOGATSU);
-    out += ',';
-    append_setting(out, m.NENHYOJI);
-    out += ",,";
-    append_spare(out, m.YOBI1);
-    out += ',';
-    append_spare(out, m.YOBI2);
+    append_spare(out, settings.YOBI2);
     out += "\r\n";
     return out;
 }
 
-bool read_settings_record(Module1& m, std::string_view text) { return read_fields(m, text) == kFieldCount; }
+std::optional<Settings> settings_from_record(std::string_view text) {
+    Settings settings;
+    if (read_fields(settings, text, false) < kFieldCount) return std::nullopt;
+    return settings;
+}
 
-LoadResult read_settings_file(Module1& m, const fs::path& path) {
+LoadResult read_settings_file(const fs::path& path) {
     std::string bytes;
     if (const auto failure = os::read_file_start(path, kLongestLine, bytes)) {
         const LoadProblem problem = failure->kind == os::FileFailure::Kind::NotARegularFile
@@ -266,35 +312,45 @@ LoadResult read_settings_file(Module1& m, const fs::path& path) {
         return failed_load(problem, path, failure->reason);
     }
     if (bytes.empty()) return failed_load(LoadProblem::Empty, path, "0 bytes");
-    const int fields = read_fields(m, first_line(bytes));
+    const std::string_view line = first_line(bytes);
+    // The read stopped at its limit inside the first line.
+    const bool cut = bytes.size() == kLongestLine && line.size() + (line.data() - bytes.data()) == bytes.size();
+    Settings settings;
+    const int fields = read_fields(settings, line, cut);
     if (fields < kFieldCount) {
         return failed_load(LoadProblem::TooFewFields, path,
                            "the first line holds " + std::to_string(fields) + " of 8 fields");
     }
-    return LoadResult{LoadResult::Status::Loaded, LoadProblem::None, std::nullopt};
+    return LoadResult{LoadResult::Status::Loaded, LoadProblem::None, std::nullopt, settings};
 }
 
-LoadResult YOMIKOMI(Module1& m, const fs::path& folder) {
+LoadResult load_settings(const fs::path& folder, const Settings& in_memory) {
     const fs::path path = folder / kSettingsFileName;
     std::error_code ec;
     if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) {
-        const Module1 before = m;
-        set_default_settings(m);
-        if (auto error = KAKIKOMI(m, folder)) {
+        const SaveResult saved = save_settings(default_settings(), folder);
+        if (!saved.saved()) {
             // Go on without a file rather than try again forever. Values
             // already in memory (a choice made in the settings dialog whose
             // save failed) stay for the rest of the run; only empty ones,
             // as at the first start, take the defaults.
-            for (auto value :
-                 {&Module1::DOYOU, &Module1::NICHIYOU, &Module1::SHUKUJITSU, &Module1::SHOGATSU, &Module1::NENHYOJI}) {
-                if ((before.*value).has_value()) m.*value = before.*value;
+            Settings kept = in_memory;
+            const Settings defaults = default_settings();
+            for (const auto field : kNumberFields) {
+                if (!(kept.*field).has_value()) kept.*field = defaults.*field;
             }
-            set_pattern_after_load(m);
-            return LoadResult{LoadResult::Status::CannotCreate, LoadProblem::CannotCreate, std::move(error)};
+            return LoadResult{LoadResult::Status::CannotCreate, LoadProblem::CannotCreate, saved.error, kept};
         }
     }
-    LoadResult result = read_settings_file(m, path);
-    if (result.status == LoadResult::Status::Loaded) set_pattern_after_load(m);
+    return read_settings_file(path);
+}
+
+LoadResult YOMIKOMI(Module1& m, const fs::path& folder) {
+    LoadResult result = load_settings(folder, m);
+    if (result.settings) {
+        static_cast<Settings&>(m) = *result.settings;
+        set_pattern_after_load(m);
+    }
     return result;
 }
 
@@ -312,28 +368,66 @@ std::string_view load_problem_text(LoadProblem problem) {
     return {};
 }
 
-std::optional<FileError> KAKIKOMI(const Module1& m, const fs::path& folder) {
+std::string_view save_status_text(SaveResult::Status status) {
+    switch (status) {
+        case SaveResult::Status::Saved: return {};
+        case SaveResult::Status::SavedNotFlushed:
+            return "設定は保存しましたが、ディスクへの書き込みを確定できませんでした。"
+                   "停電などがあると、前の設定に戻ることがあります。";
+        case SaveResult::Status::Unreadable: return "設定ファイルを読み込めないため、上書きせずに残します。";
+        case SaveResult::Status::SpareCutShort:
+            return "設定ファイルの8番目の項目が長すぎて一部しか読めないため、保存すると失われます。"
+                   "保存しませんでした。";
+        case SaveResult::Status::SpareTooLong:
+            return "設定ファイルの7番目と8番目の項目が長すぎるため、保存しませんでした。";
+        case SaveResult::Status::Failed: return "設定ファイルに保存できません。";
+    }
+    return {};
+}
+
+SaveResult save_settings(const Settings& settings, const fs::path& folder, UnreadableFile unreadable) {
     const fs::path path = folder / kSettingsFileName;
-    const std::string record = settings_record(m);
-
-    bool could_not_create = false;
-    const auto failure = replace_by_new_file(folder, path, record, could_not_create);
-    if (!failure) {
-        remove_abandoned_temporaries(folder);
-        return std::nullopt;
+    if (settings.spare_cut_short)
+        return save_failure(SaveResult::Status::SpareCutShort, path, "field 8 was read only up to the 64 KiB limit");
+    const std::string record = settings_record(settings);
+    // A record a load would read only in part is not written: it would come
+    // back different.
+    if (record.size() > kLongestLine) {
+        return save_failure(SaveResult::Status::SpareTooLong, path,
+                            "the record would be " + std::to_string(record.size()) + " bytes, more than the " +
+                                std::to_string(kLongestLine) + " a load reads");
     }
-    if (!could_not_create) return FileError{path, failure->reason};
-
-    // The folder takes no new file; an existing SE.DAT may still be
-    // rewritten in place, as the only way to save at all.
+    // A file that is there but cannot be read holds the user's settings in
+    // a form the program does not take; writing over it would replace them
+    // by values the user may never have seen.
+    std::optional<fs::path> kept;
     std::error_code ec;
-    if (!fs::exists(fs::symlink_status(path, ec))) return FileError{path, failure->reason};
-    const auto in_place = rewrite_in_place(path, record);
-    if (!in_place) return std::nullopt;
-    if (in_place->kind == os::FileFailure::Kind::NotARegularFile) {
-        return FileError{path, failure->reason + "; the file is not rewritten in place: it " + in_place->reason};
+    if (fs::symlink_status(path, ec).type() != fs::file_type::not_found) {
+        const LoadResult readable = read_settings_file(path);
+        if (readable.status != LoadResult::Status::Loaded) {
+            if (unreadable == UnreadableFile::Keep) {
+                SaveResult refused = save_failure(SaveResult::Status::Unreadable, path,
+                                                  readable.error ? readable.error->reason : std::string());
+                refused.unreadable = readable.problem;
+                return refused;
+            }
+            fs::path aside;
+            if (const auto failure = os::move_aside(path, folder, temporary_prefix(), kOldFileSuffix, aside)) {
+                return save_failure(SaveResult::Status::Failed, path,
+                                    "the old file could not be kept under another name: " + failure->reason);
+            }
+            kept = aside;
+        }
     }
-    return FileError{path, failure->reason + "; the file itself cannot be rewritten: " + in_place->reason};
+    // Past the file-size limit a write fails instead of ending the program.
+    const os::FileSizeSignalIgnored file_size_signal_ignored;
+    SaveResult result = write_record(folder, path, record);
+    result.old_file_kept = kept;
+    return result;
+}
+
+SaveResult KAKIKOMI(const Module1& m, const fs::path& folder, UnreadableFile unreadable) {
+    return save_settings(m, folder, unreadable);
 }
 
 }  // namespace parubo
