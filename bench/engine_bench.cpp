@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "business_day_walk.h"
-#include "calendar_date.h"
-#include "date_entry.h"
-#include "enacted_calendar.h"
-#include "month_stepping.h"
+#include "calendar/business_day_walk.h"
+#include "dates/calendar_date.h"
+#include "window/date_entry.h"
+#include "calendar/enacted_calendar.h"
+#include "window/month_stepping.h"
 #include "settings_store.h"
-#include "show_date.h"
+#include "window/show_date.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 
 #include "cli_settings.h"
 #include "command_line.h"
-#include "date_entry.h"
+#include "window/date_entry.h"
 #include "echo_text.h"
 #include "holiday_listing.h"
 #include "holiday_writers.h"
-#include "month_stepping.h"
+#include "window/month_stepping.h"
 #include "payment_resolver.h"
 #include "payment_writers.h"
-#include "reset.h"
+#include "window/reset.h"
 #include "typed_date.h"
 
 namespace parubo::cli {

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "module1.h"
+#include "window/module1.h"
 #include "typed_date.h"
 
 #ifndef PARUBO_VERSION

@@ -1,6 +1,6 @@
 #include "echo_text.h"
 
-#include "utf8.h"
+#include "dates/utf8.h"
 
 namespace parubo::cli {
 

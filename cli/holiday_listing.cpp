@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "enacted_calendar.h"
-#include "enacted_holidays.h"
-#include "holiday_calendar.h"
-#include "resolution.h"
+#include "calendar/enacted_calendar.h"
+#include "calendar/enacted_holidays.h"
+#include "calendar/window_holidays.h"
+#include "window/resolution.h"
 
 namespace parubo::cli {
 namespace {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "command_line.h"
-#include "module1.h"
+#include "window/module1.h"
 #include "output_rows.h"
 
 namespace parubo::cli {

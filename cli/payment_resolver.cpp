@@ -1,6 +1,6 @@
 #include "payment_resolver.h"
 
-#include "holiday_table_calendar.h"
+#include "calendar/holiday_table_calendar.h"
 
 namespace parubo::cli {
 

@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "business_day_walk.h"
+#include "calendar/business_day_walk.h"
 #include "command_line.h"
-#include "enacted_calendar.h"
-#include "module1.h"
+#include "calendar/enacted_calendar.h"
+#include "window/module1.h"
 #include "output_rows.h"
-#include "resolution.h"
+#include "window/resolution.h"
 
 namespace parubo::cli {
 

@@ -1,7 +1,7 @@
 #include "typed_date.h"
 
-#include "date_entry.h"
-#include "module1.h"
+#include "window/date_entry.h"
+#include "window/module1.h"
 
 namespace parubo::cli {
 namespace {

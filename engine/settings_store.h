@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "module1.h"
+#include "window/module1.h"
 
 namespace parubo {
 

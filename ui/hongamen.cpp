@@ -11,8 +11,8 @@
 
 #include "activation_tracker.h"
 #include "check_message.h"
-#include "date_entry.h"
-#include "reset.h"
+#include "window/date_entry.h"
+#include "window/reset.h"
 #include "setsumei.h"
 #include "settings_store.h"
 #include "ver.h"

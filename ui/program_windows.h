@@ -11,7 +11,7 @@
 
 #include "activation_tracker.h"
 #include "jogai.h"
-#include "module1.h"
+#include "window/module1.h"
 #include "settings_store.h"
 
 class QWidget;

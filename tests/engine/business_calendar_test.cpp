@@ -5,10 +5,10 @@
 #include <array>
 #include <vector>
 
-#include "business_calendar.h"
-#include "holiday_calendar.h"
-#include "holiday_table_calendar.h"
-#include "resolution.h"
+#include "calendar/business_calendar.h"
+#include "calendar/window_holidays.h"
+#include "calendar/holiday_table_calendar.h"
+#include "window/resolution.h"
 #include "test_support.h"
 
 namespace parubo {

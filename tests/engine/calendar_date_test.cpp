@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "calendar_date.h"
-#include "date_entry.h"
+#include "dates/calendar_date.h"
+#include "window/date_entry.h"
 #include "test_support.h"
-#include "utf8.h"
+#include "dates/utf8.h"
 
 namespace parubo {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "date_entry.h"
+#include "window/date_entry.h"
 #include "test_support.h"
 
 namespace parubo {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "business_day_walk.h"
-#include "enacted_calendar.h"
-#include "holiday_calendar.h"
-#include "holiday_table_calendar.h"
+#include "calendar/business_day_walk.h"
+#include "calendar/enacted_calendar.h"
+#include "calendar/window_holidays.h"
+#include "calendar/holiday_table_calendar.h"
 
 namespace {
 

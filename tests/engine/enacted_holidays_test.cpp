@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "enacted_holidays.h"
+#include "calendar/enacted_holidays.h"
 
 namespace parubo {
 namespace {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "holiday_calendar.h"
+#include "calendar/window_holidays.h"
 #include "test_support.h"
 
 namespace parubo {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "date_entry.h"
-#include "month_stepping.h"
+#include "window/date_entry.h"
+#include "window/month_stepping.h"
 #include "test_support.h"
 
 namespace parubo {

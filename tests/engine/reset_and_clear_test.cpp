@@ -2,9 +2,9 @@
 // the click on the date label (clear_typed_date). What each clears and keeps.
 #include <gtest/gtest.h>
 
-#include "date_entry.h"
-#include "month_stepping.h"
-#include "reset.h"
+#include "window/date_entry.h"
+#include "window/month_stepping.h"
+#include "window/reset.h"
 #include "test_support.h"
 
 namespace parubo {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "resolution.h"
+#include "window/resolution.h"
 #include "test_support.h"
 
 namespace parubo {

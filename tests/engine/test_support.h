@@ -11,11 +11,11 @@
 #include <random>
 #include <string>
 
-#include "calendar_date.h"
-#include "holiday_calendar.h"
-#include "module1.h"
-#include "resolution.h"
-#include "show_date.h"
+#include "dates/calendar_date.h"
+#include "calendar/window_holidays.h"
+#include "window/module1.h"
+#include "window/resolution.h"
+#include "window/show_date.h"
 
 namespace parubo::testing {
 

@@ -8,9 +8,9 @@
 #include <random>
 #include <string>
 
-#include "date_entry.h"
+#include "window/date_entry.h"
 #include "test_support.h"
-#include "utf8.h"
+#include "dates/utf8.h"
 
 namespace parubo {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "utf8.h"
+#include "dates/utf8.h"
 
 namespace parubo {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "date_entry.h"
+#include "window/date_entry.h"
 #include "test_support.h"
 
 namespace parubo {

@@ -1,4 +1,4 @@
-#include "holiday_calendar.h"
+#include "calendar/window_holidays.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "business_day_walk.h"
+#include "calendar/business_day_walk.h"
 
 namespace parubo {
 

@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-#include "business_calendar.h"
-#include "module1.h"
+#include "calendar/business_calendar.h"
+#include "window/module1.h"
 
 namespace parubo {
 

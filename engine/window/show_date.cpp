@@ -1,6 +1,6 @@
-#include "show_date.h"
+#include "window/show_date.h"
 
-#include "holiday_calendar.h"
+#include "calendar/window_holidays.h"
 
 namespace parubo {
 

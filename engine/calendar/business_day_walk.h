@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "business_calendar.h"
-#include "resolution.h"
+#include "calendar/business_calendar.h"
+#include "window/resolution.h"
 
 namespace parubo {
 

@@ -1,4 +1,4 @@
-#include "business_calendar.h"
+#include "calendar/business_calendar.h"
 
 namespace parubo {
 

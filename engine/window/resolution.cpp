@@ -1,8 +1,8 @@
-#include "resolution.h"
+#include "window/resolution.h"
 
 #include <algorithm>
 
-#include "holiday_table_calendar.h"
+#include "calendar/holiday_table_calendar.h"
 
 namespace parubo {
 

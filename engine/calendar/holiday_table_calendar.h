@@ -3,7 +3,7 @@
 // they stood on 1 May 2019), 1 to 3 January, and the window's substitute
 // rule: each Sunday holiday in the span, in order, makes the first business
 // day from itself on a substitute holiday.
-#include "business_calendar.h"
+#include "calendar/business_calendar.h"
 
 namespace parubo {
 

@@ -3,8 +3,8 @@
 // and the month buttons (and every test, fuzzer and benchmark that resolves).
 #include <string>
 
-#include "module1.h"
-#include "resolution.h"
+#include "window/module1.h"
+#include "window/resolution.h"
 
 namespace parubo {
 

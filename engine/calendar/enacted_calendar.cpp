@@ -1,4 +1,4 @@
-#include "enacted_calendar.h"
+#include "calendar/enacted_calendar.h"
 
 namespace parubo {
 namespace {

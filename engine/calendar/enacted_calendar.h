@@ -4,8 +4,8 @@
 // class more: 31 December, the day the banks close before the New-Year days.
 #include <string_view>
 
-#include "business_calendar.h"
-#include "enacted_holidays.h"
+#include "calendar/business_calendar.h"
+#include "calendar/enacted_holidays.h"
 
 namespace parubo {
 

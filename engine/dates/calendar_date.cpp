@@ -1,4 +1,4 @@
-#include "calendar_date.h"
+#include "dates/calendar_date.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "month_stepping.h"
+#include "window/month_stepping.h"
 
 namespace parubo {
 

@@ -1,4 +1,4 @@
-#include "utf8.h"
+#include "dates/utf8.h"
 
 namespace parubo {
 

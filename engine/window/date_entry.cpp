@@ -1,8 +1,8 @@
-#include "date_entry.h"
+#include "window/date_entry.h"
 
 #include <array>
 
-#include "utf8.h"
+#include "dates/utf8.h"
 
 namespace parubo {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "module1.h"
+#include "window/module1.h"
 
 namespace parubo {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "module1.h"
-#include "show_date.h"
+#include "window/module1.h"
+#include "window/show_date.h"
 
 namespace parubo {
 

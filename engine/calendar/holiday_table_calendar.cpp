@@ -1,4 +1,4 @@
-#include "holiday_table_calendar.h"
+#include "calendar/holiday_table_calendar.h"
 
 #include <chrono>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 // Moving the current date by one month and resolving again.
 #include <optional>
-#include "module1.h"
-#include "show_date.h"
+#include "window/module1.h"
+#include "window/show_date.h"
 
 namespace parubo {
 

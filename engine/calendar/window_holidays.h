@@ -1,7 +1,7 @@
 #pragma once
 // The national holiday table of one year, as the rules stood on 1 May 2019.
 
-#include "module1.h"
+#include "window/module1.h"
 
 namespace parubo {
 

@@ -19,7 +19,7 @@
 // how many reasons to show belong to the resolution.
 #include <span>
 
-#include "module1.h"
+#include "window/module1.h"
 
 namespace parubo {
 

@@ -1,4 +1,4 @@
-#include "enacted_holidays.h"
+#include "calendar/enacted_holidays.h"
 
 #include <algorithm>
 #include <bitset>

@@ -1,4 +1,4 @@
-#include "reset.h"
+#include "window/reset.h"
 
 namespace parubo {
 

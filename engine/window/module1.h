@@ -8,7 +8,7 @@
 #include <string_view>
 #include <variant>
 
-#include "calendar_date.h"
+#include "dates/calendar_date.h"
 
 namespace parubo {
 
