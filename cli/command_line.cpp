@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "window/module1.h"
-#include "typed_date.h"
+#include "typed_dates/typed_date.h"
 
 #ifndef PARUBO_VERSION
 #define PARUBO_VERSION "unknown"
@@ -224,7 +224,7 @@ std::string apply_option(CliOptions& options, Given& given, std::string_view nam
         options.months = *n;
         given.months = true;
     } else if (name == "--until") {
-        const TypedDate until = read_typed_date(value);
+        const TypedDate until = read_typed_date_or_iso(value);
         if (!until.date) return "--until " + quoted(value) + ": " + std::string(until.message);
         options.until = until.date;
         given.until = true;

@@ -1,93 +1,66 @@
 #include "calendar/enacted_calendar.h"
 
+#include "calendar/enacted_holidays.h"
+
 namespace parubo {
+
 namespace {
 
 using namespace std::chrono;
 
-void write_reason(std::string& out, const DayRecord& r, bool year_end) {
-    out.clear();
-    if (r.new_year != 0) {
-        out += kNewYearDayText;
-    } else if (year_end) {
-        out += kYearEndText;
-    } else if (r.substitute != 0) {
-        out += "日曜日＋";
-        out += r.substitute_for;
-        out += "の振替休日";
-    } else if (r.holiday != 0) {
-        if (r.saturday != 0) out += "土曜日／";
-        if (r.sunday != 0) out += "日曜日／";
-        out += r.holiday_name;
-    } else if (r.saturday != 0) {
-        out += "土曜日";
-    } else if (r.sunday != 0) {
-        out += "日曜日";
+DayKind kind_of(HolidayKind kind) {
+    switch (kind) {
+        case HolidayKind::substitute: return DayKind::substitute;
+        case HolidayKind::citizens: return DayKind::citizens;
+        case HolidayKind::new_year: return DayKind::new_year;
+        case HolidayKind::year_end: return DayKind::year_end;
+        case HolidayKind::closed: return DayKind::closed;
+        case HolidayKind::statutory:
+        case HolidayKind::one_off: break;
     }
+    return DayKind::holiday;
 }
 
 }  // namespace
 
-EnactedCalendar::EnactedCalendar(bool year_end_closed) : year_end_closed_(year_end_closed) {}
+EnactedCalendar::EnactedCalendar(const ClosedDayClasses& closed, bool year_end_closed)
+    : closed_(closed), year_end_closed_(year_end_closed) {}
 
-const EnactedYear& EnactedCalendar::year_of(int y) const {
-    for (const CachedYear& c : cached_) {
-        if (c.year == y) return c.holidays;
-    }
-    CachedYear& slot = cached_[next_slot_];
-    next_slot_ = 1 - next_slot_;
-    slot.year = y;
-    slot.holidays = enacted_holidays(y);
-    return slot.holidays;
-}
-
-void EnactedCalendar::classify(Date first, std::span<DayRecord> days, const ClosedDayClasses& closed) const {
+void EnactedCalendar::classify(Date first, std::span<DayStatus> days) const {
     sys_days day{first};
     // The holidays of the year at hand, walked alongside the days: both are
-    // in date order.
+    // in date order. A span reaches into a year or two; each is built when
+    // the span enters it.
     int current_year = 0;
-    const EnactedHoliday* next_holiday = nullptr;
-    const EnactedHoliday* holidays_end = nullptr;
-    for (DayRecord& r : days) {
-        // Field by field, so that the reason keeps its storage.
-        r.saturday = r.sunday = r.new_year = r.holiday = r.substitute = r.total = 0;
-        r.holiday_name = r.substitute_for = {};
-        r.date = Date{day};
+    EnactedYear holidays;
+    const HolidayRecord* next_holiday = nullptr;
+    for (DayStatus& s : days) {
+        s = DayStatus{};
+        s.date = Date{day};
         const weekday w{day};
-        r.weekday = weekday_name(w);
-
-        const int y = static_cast<int>(r.date.year());
+        const int y = static_cast<int>(s.date.year());
         if (y != current_year) {
-            const EnactedYear& holidays = year_of(y);
+            holidays = enacted_holidays(y);
             current_year = y;
             next_holiday = holidays.begin();
-            holidays_end = holidays.end();
         }
-        while (next_holiday != holidays_end && next_holiday->date < r.date) ++next_holiday;
-        const EnactedHoliday* holiday =
-            next_holiday != holidays_end && next_holiday->date == r.date ? next_holiday : nullptr;
+        while (next_holiday != holidays.end() && next_holiday->date < s.date) ++next_holiday;
+        const bool is_holiday = next_holiday != holidays.end() && next_holiday->date == s.date;
 
-        if (closed.saturdays && w == Saturday) r.saturday = kSaturdayWeight;
-        if (closed.sundays && w == Sunday) r.sunday = kSundayWeight;
-        if (closed.new_year && r.date.month() == January && r.date.day() <= std::chrono::day{3}) {
-            r.new_year = kNewYearWeight;
-            r.holiday_name = kNewYearDayText;
+        s.saturday = closed_.saturdays && w == Saturday;
+        s.sunday = closed_.sundays && w == Sunday;
+        if (closed_.holidays && is_holiday) {
+            s.kind = kind_of(next_holiday->kind);
+            (s.kind == DayKind::substitute ? s.replaces : s.name) = next_holiday->name;
         }
-        if (closed.holidays && holiday) {
-            if (holiday->kind == HolidayKind::substitute) {
-                r.substitute = kSubstituteWeight;
-                r.substitute_for = holiday->name;
-            } else {
-                r.holiday = kHolidayWeight;
-                r.holiday_name = holiday->name;
-            }
+        if (year_end_closed_ && s.date.month() == December && s.date.day() == std::chrono::day{31}) {
+            s.kind = DayKind::year_end;
         }
-        const bool closed_year_end =
-            year_end_closed_ && r.date.month() == December && r.date.day() == std::chrono::day{31};
-        if (closed_year_end && r.holiday_name.empty()) r.holiday_name = kYearEndText;
-        r.total =
-            r.saturday + r.sunday + r.new_year + r.holiday + r.substitute + (closed_year_end ? kYearEndWeight : 0);
-        write_reason(r.reason, r, closed_year_end);
+        if (closed_.new_year && s.date.month() == January && s.date.day() <= std::chrono::day{3}) {
+            s.kind = DayKind::new_year;
+        }
+        if (s.kind == DayKind::business && s.saturday) s.kind = DayKind::saturday;
+        if (s.kind == DayKind::business && s.sunday) s.kind = DayKind::sunday;
         day += std::chrono::days{1};
     }
 }

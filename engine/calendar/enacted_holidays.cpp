@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bitset>
-#include <vector>
 
 namespace parubo {
 namespace {
@@ -217,65 +216,6 @@ EnactedYear enacted_holidays(int y) {
         out.push_back({year_month_day{h.day}, h.name, h.kind});
     }
     return out;
-}
-
-namespace {
-
-constexpr int kTableLastYear = 2199;
-
-// Every enacted holiday of 1948-kTableLastYear: day counts for the search,
-// and the holidays at the same positions.
-struct HolidayTable {
-    std::vector<std::int32_t> day_counts;
-    std::vector<EnactedHoliday> holidays;
-};
-
-HolidayTable build_table() {
-    constexpr int kFirstYear = static_cast<int>(kHolidayLawStart.year());
-    constexpr auto kReserved =
-        static_cast<std::size_t>(kTableLastYear - kFirstYear + 1) * 17;  // 16.7 a year on average
-    HolidayTable t;
-    t.day_counts.reserve(kReserved);
-    t.holidays.reserve(kReserved);
-    for (int y = kFirstYear; y <= kTableLastYear; ++y) {
-        for (const EnactedHoliday& h : enacted_holidays(y)) {
-            t.day_counts.push_back(static_cast<std::int32_t>(sys_days{h.date}.time_since_epoch().count()));
-            t.holidays.push_back(h);
-        }
-    }
-    return t;
-}
-
-const HolidayTable& table() {
-    static const HolidayTable t = build_table();
-    return t;
-}
-
-}  // namespace
-
-std::optional<EnactedHoliday> enacted_holiday_on(sys_days day) {
-    if (day < sys_days{kHolidayLawStart}) return std::nullopt;
-    const year_month_day table_end{year{kTableLastYear} / December / 31};
-    if (day > sys_days{table_end}) {
-        // Later years are rare; keeping the last one serves a run of dates.
-        thread_local int cached_year = 0;
-        thread_local EnactedYear cached;
-        const year_month_day date{day};
-        const int y = static_cast<int>(date.year());
-        if (y != cached_year) {
-            cached = enacted_holidays(y);
-            cached_year = y;
-        }
-        for (const EnactedHoliday& h : cached) {
-            if (h.date == date) return h;
-        }
-        return std::nullopt;
-    }
-    const HolidayTable& t = table();
-    const auto count = static_cast<std::int32_t>(day.time_since_epoch().count());
-    const auto it = std::lower_bound(t.day_counts.begin(), t.day_counts.end(), count);
-    if (it == t.day_counts.end() || *it != count) return std::nullopt;
-    return t.holidays[static_cast<std::size_t>(it - t.day_counts.begin())];
 }
 
 }  // namespace parubo

@@ -8,26 +8,10 @@
 #include <array>
 #include <chrono>
 #include <cstddef>
-#include <cstdint>
-#include <optional>
-#include <string_view>
+
+#include "calendar/holiday_record.h"
 
 namespace parubo {
-
-enum class HolidayKind : std::uint8_t {
-    statutory,   // a national holiday (国民の祝日) on its date under that year's rule
-    substitute,  // 振替休日; its name is that of the Sunday holiday it stands in for
-    citizens,    // 国民の休日: a weekday between two national holidays
-    one_off,     // set by a special law: ceremonies, and the moved days of 2020 and 2021
-};
-
-struct EnactedHoliday {
-    std::chrono::year_month_day date;
-    std::string_view name;  // points to static text, valid for the whole program
-    HolidayKind kind;
-
-    friend bool operator==(const EnactedHoliday&, const EnactedHoliday&) = default;
-};
 
 // The day the holiday law took effect; no earlier day is an enacted holiday.
 inline constexpr std::chrono::year_month_day kHolidayLawStart{std::chrono::year{1948}, std::chrono::July,
@@ -39,29 +23,24 @@ class EnactedYear {
 public:
     static constexpr std::size_t kCapacity = 32;
 
-    const EnactedHoliday* begin() const { return items_.data(); }
-    const EnactedHoliday* end() const { return items_.data() + size_; }
+    const HolidayRecord* begin() const { return items_.data(); }
+    const HolidayRecord* end() const { return items_.data() + size_; }
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    const EnactedHoliday& operator[](std::size_t i) const { return items_[i]; }
+    const HolidayRecord& operator[](std::size_t i) const { return items_[i]; }
 
     // Appends h; a year never comes near the capacity, beyond it h is dropped.
-    void push_back(const EnactedHoliday& h) {
+    void push_back(const HolidayRecord& h) {
         if (size_ < kCapacity) items_[size_++] = h;
     }
 
 private:
-    std::array<EnactedHoliday, kCapacity> items_{};
+    std::array<HolidayRecord, kCapacity> items_{};
     std::size_t size_ = 0;
 };
 
 // Every enacted holiday of the year, sorted by date; empty before 1948.
 EnactedYear enacted_holidays(int year);
-
-// The enacted holiday on `day`, if it is one. Years 1948-2199 are answered
-// from a table built once on first use (a binary search); a later year is
-// computed when asked and kept until another later year is asked (per thread).
-std::optional<EnactedHoliday> enacted_holiday_on(std::chrono::sys_days day);
 
 // Equinox days by the published approximation (exact for every announced
 // year so far; an extrapolation after 2150).

@@ -1,123 +1,22 @@
 #include "window/date_entry.h"
 
-#include <array>
-
-#include "dates/utf8.h"
-
 namespace parubo {
 
-namespace {
-
-constexpr char32_t kNotACharacter = 0xFFFFFFFF;
-constexpr std::size_t kWesternLength = 8;
-constexpr std::size_t kEraLength = 7;
-
-// The first (up to) eight characters of a text, and how many it has in all.
-struct Characters {
-    std::array<char32_t, kWesternLength> first{};
-    std::size_t count = 0;
-};
-
-Characters decode(std::string_view text) {
-    Characters out;
-    for (std::size_t pos = 0; pos < text.size();) {
-        const Utf8Character c = decode_utf8(text, pos);
-        pos += c.length;
-        if (out.count < out.first.size()) out.first[out.count] = c.valid ? c.code_point : kNotACharacter;
-        ++out.count;
-    }
-    return out;
-}
-
-bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
-
-bool all_digits(const Characters& chars, std::size_t from, std::size_t to) {
-    for (std::size_t i = from; i < to; ++i) {
-        if (!is_digit(chars.first[i])) return false;
-    }
-    return true;
-}
-
-// The value of the leading digits of characters [from, to); 0 when none.
-long leading_value(const Characters& chars, std::size_t from, std::size_t to) {
-    long value = 0;
-    for (std::size_t i = from; i < to && is_digit(chars.first[i]); ++i) {
-        value = value * 10 + static_cast<long>(chars.first[i] - U'0');
-    }
-    return value;
-}
-
-int two_digits(const Characters& chars, std::size_t at) {
-    return static_cast<int>((chars.first[at] - U'0') * 10 + (chars.first[at + 1] - U'0'));
-}
-
-long era_base(char32_t letter) {
-    switch (letter) {
-        case U'R':
-        case U'r': return 20180000;
-        case U'H':
-        case U'h': return 19880000;
-        case U'S':
-        case U's': return 19250000;
-        default: return -1;
-    }
-}
-
-constexpr long kLastHeiseiNumber = 20190430;
-constexpr long kFirstReiwaNumber = 20190501;
-
-EnterOutcome rejected(std::string_view message) {
-    return EnterOutcome{EnterOutcome::Kind::Rejected, message, std::nullopt};
-}
-
-// Steps from the split of N into year, month and day to the resolution.
-EnterOutcome accept(Module1& m, long n) {
-    const long y = n / 10000;
-    const long mo = (n - y * 10000) / 100;
-    const long d = n - y * 10000 - mo * 100;
-    const auto date = make_date(static_cast<int>(y), static_cast<int>(mo), static_cast<int>(d));
-    if (!date) return rejected(kMsgBadDate);
-
-    m.TAISHOTSUKI = static_cast<int>(mo);
-    m.TAISHOBI = static_cast<int>(d);
-    if (is_month_end(*date)) m.GETSUMATSU = 1;
-    return EnterOutcome{EnterOutcome::Kind::Accepted, {}, show_date(m, *date, DateLabelTime::BeforeResolution)};
-}
-
-}  // namespace
-
 EnterOutcome press_enter(Module1& m, std::string_view text) {
-    if (text.empty() && m.NYURYOKUCHI == 0) {
-        return EnterOutcome{EnterOutcome::Kind::PleaseType, kMsgPleaseType, std::nullopt};
+    if (text.empty()) {
+        // An empty box asks for a date only when none was typed before.
+        if (m.NYURYOKUCHI == 0) return EnterOutcome{EnterOutcome::Kind::PleaseType, kMsgPleaseType, std::nullopt};
+        return EnterOutcome{};
     }
-    const Characters chars = decode(text);
+    const TypedDate typed = read_typed_date(text);
+    if (typed.number) m.NYURYOKUCHI = *typed.number;
+    if (!typed.date) return EnterOutcome{EnterOutcome::Kind::Rejected, typed.message, std::nullopt};
 
-    if (chars.count == kEraLength && era_base(chars.first[0]) >= 0) {
-        const char32_t letter = chars.first[0];
-        const long n = era_base(letter) + leading_value(chars, 1, kEraLength);
-        m.NYURYOKUCHI = n;
-        if (!all_digits(chars, 1, kEraLength)) return rejected(kMsgBadDate);
-        const int month = two_digits(chars, 3);
-        const int day = two_digits(chars, 5);
-        if (month > 12 || month < 1 || day > 31) return rejected(kMsgBadDate);
-        if ((letter == U'R' || letter == U'r') && n < kFirstReiwaNumber) {
-            m.NYURYOKUCHI = 0;
-            return rejected(kMsgReiwaFrom);
-        }
-        if ((letter == U'H' || letter == U'h') && n > kLastHeiseiNumber) {
-            m.NYURYOKUCHI = 0;
-            return rejected(kMsgHeiseiUntil);
-        }
-        return accept(m, n);
-    }
-
-    if (text.empty()) return EnterOutcome{};
-    if (chars.count != kWesternLength) return rejected(kMsgBadDate);
-
-    const long n = leading_value(chars, 0, kWesternLength);
-    m.NYURYOKUCHI = n;
-    if (!all_digits(chars, 0, kWesternLength)) return rejected(kMsgBadDate);
-    return accept(m, n);
+    const Date date = *typed.date;
+    m.TAISHOTSUKI = static_cast<int>(static_cast<unsigned>(date.month()));
+    m.TAISHOBI = static_cast<int>(static_cast<unsigned>(date.day()));
+    if (is_month_end(date)) m.GETSUMATSU = 1;
+    return EnterOutcome{EnterOutcome::Kind::Accepted, {}, show_date(m, date, DateLabelTime::BeforeResolution)};
 }
 
 void clear_typed_date(Module1& m) {

@@ -5,16 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "typed_dates/typed_date.h"
 #include "window/module1.h"
 #include "window/show_date.h"
 
 namespace parubo {
-
-// The messages of the entry box.
-inline constexpr std::string_view kMsgPleaseType = "入力してください！";
-inline constexpr std::string_view kMsgBadDate = "月日不正！";
-inline constexpr std::string_view kMsgReiwaFrom = "令和はR010501からです！";
-inline constexpr std::string_view kMsgHeiseiUntil = "平成はH310430までです！";
 
 struct EnterOutcome {
     enum class Kind {

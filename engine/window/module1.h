@@ -1,6 +1,6 @@
 #pragma once
-// The values the whole program shares: settings, the current date, the holiday
-// table, the work table and the results. One instance is owned by the program
+// The window's state: settings, the current date, the holiday table and the
+// last resolution. One instance is owned by the program
 // (or by a test) and passed by reference; nothing here is global.
 #include <array>
 #include <optional>
@@ -8,6 +8,8 @@
 #include <string_view>
 #include <variant>
 
+#include "calendar/resolve.h"
+#include "calendar/window_holidays.h"
 #include "dates/calendar_date.h"
 
 namespace parubo {
@@ -43,31 +45,6 @@ enum class Modori {
     SettingsConfirmed = 2,  // the settings dialog was left with ＯＫ
 };
 
-// The holiday table: 26 slots, 1..17 used; slot 16 is 1 January of the next
-// year, slot 17 Mountain Day from 2016 on.
-inline constexpr int kHolidaySlots = 26;
-using HolidayDates = std::array<std::optional<Date>, kHolidaySlots>;
-using HolidayNames = std::array<std::optional<std::string_view>, kHolidaySlots>;
-
-// One day of the work table, and of the days a resolution examines. Weights
-// are 0 when the class does not apply (an empty field counts as 0 in every
-// sum).
-struct DayRecord {
-    Date date{};
-    std::string_view weekday;         // 曜日
-    int saturday = 0;                 // 土曜日: 1
-    int sunday = 0;                   // 日曜日: 3
-    int new_year = 0;                 // 正月: 5
-    int holiday = 0;                  // 祝日: 7
-    std::string_view holiday_name;    // 祝日内容: holiday name or 正月休日
-    int substitute = 0;               // 振替休日: 9
-    std::string_view substitute_for;  // the Sunday holiday a substitute day stands in for
-    int total = 0;                    // 計: 0 marks a business day
-    std::string reason;               // 休日内容
-};
-inline constexpr int kWorkDays = 15;
-using WorkTable = std::array<DayRecord, kWorkDays>;
-
 struct Module1 {
     // Settings, stored in SE.DAT.
     SettingValue DOYOU, NICHIYOU, SHUKUJITSU, SHOGATSU, NENHYOJI;
@@ -83,12 +60,11 @@ struct Module1 {
     int TAISHOBI = 0;
     int GETSUMATSU = 0;  // month-end mode: 1 on, 0 off
 
-    // Holiday table; absent before the first build and after Reset.
-    std::optional<HolidayDates> SHUKUBI;
-    std::optional<HolidayNames> SHUKUMEI;
+    // Holiday table of TAISHONEN; absent before the first build and after Reset.
+    std::optional<WindowHolidayTable> SHUKUBI;
 
-    // Work table and results of the last resolution.
-    std::optional<WorkTable> KEISANHYO;
+    // The last resolution: its payday and the days it skipped.
+    std::optional<Resolution> KEISANHYO;
     std::optional<Date> KAKUTEIBI;
     std::string_view KAKUTEIYOUBI;
     int ZURENISSU = 0;

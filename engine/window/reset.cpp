@@ -5,7 +5,6 @@ namespace parubo {
 void reset_engine(Module1& m) {
     m.NYURYOKUCHI = 0;
     m.SHUKUBI.reset();
-    m.SHUKUMEI.reset();
     m.KEISANHYO.reset();
     m.MODORI = Modori::Nothing;
     m.GETSUMATSU = 0;

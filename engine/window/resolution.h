@@ -1,16 +1,19 @@
 #pragma once
-// Finding the payment business day and the reason for every skipped day.
+// The window's resolution: the payment business day of the current date in
+// the window's calendar, and the texts of its result labels.
 #include <array>
-#include <optional>
-#include <span>
 #include <string>
 
-#include "calendar/business_calendar.h"
+#include "calendar/calendar.h"
+#include "calendar/result_texts.h"
 #include "window/module1.h"
 
 namespace parubo {
 
 inline constexpr int kReasonLines = 5;
+// The days the window looks at from the current date on: with no business
+// day among them it shows no payment day.
+inline constexpr int kWorkDays = 15;
 
 // What the result labels show after a resolution.
 struct ResultLabels {
@@ -20,22 +23,16 @@ struct ResultLabels {
     bool operator==(const ResultLabels&) const = default;
 };
 
-// Resolves from m.NENGAPPI over fifteen days with the table HATABI has just
-// built. Sets KEISANHYO, KAKUTEIBI, KAKUTEIYOUBI, ZURENISSU and HYOJIFMT.
+// Resolves from m.NENGAPPI with the table HATABI has just built. Sets
+// KEISANHYO, KAKUTEIBI, KAKUTEIYOUBI, ZURENISSU and HYOJIFMT.
 // Precondition: NENGAPPI holds a valid date.
 ResultLabels KEISAN(Module1& m);
 
-// The same with any calendar: the days from two weeks before NENGAPPI are
-// classified (so that a closed day just before it can still act on the
-// window), the fifteen from NENGAPPI on become the work table.
-ResultLabels KEISAN(Module1& m, const BusinessCalendar& calendar);
+// The classes the settings close, by the rule of class_excluded().
+ClosedDayClasses closed_day_classes(const Module1& m);
 
-enum class SearchDirection { Later, Earlier };
-
-// The index of the first business day (total 0) among `days`, searching from
-// index `from` towards later or earlier days; nullopt when there is none.
-std::optional<std::size_t> first_business_day(std::span<const DayRecord> days, std::size_t from,
-                                              SearchDirection direction);
+// How the window writes dates now: HYOJIFMT, and era years.
+DateStyle date_style(const Module1& m);
 
 // Whether a date is written as Reiwa text whatever HYOJIFMT holds: with era
 // display, from the first day of Reiwa on.

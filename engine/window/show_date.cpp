@@ -1,6 +1,6 @@
 #include "window/show_date.h"
 
-#include "calendar/window_holidays.h"
+#include "window/hatabi.h"
 
 namespace parubo {
 

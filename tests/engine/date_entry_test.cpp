@@ -93,9 +93,9 @@ TEST(PressEnter, AcceptedEntries) {
 
         // The holiday table of the date's year was built and the date resolved.
         ASSERT_TRUE(m.SHUKUBI.has_value());
-        EXPECT_EQ(text_of((*m.SHUKUBI)[7]), std::string(std::string(c.nengappi, 4) + "/01/01"));
+        EXPECT_EQ(text_of(testing::slot_date(m, 7)), std::string(std::string(c.nengappi, 4) + "/01/01"));
         Module1 fresh = default_module();
-        EXPECT_EQ(out.accepted->results, resolve(fresh, *parse_canonical(c.nengappi)));
+        EXPECT_EQ(out.accepted->results, resolve(fresh, *testing::parse_canonical(c.nengappi)));
         EXPECT_EQ(text_of(m.KAKUTEIBI), text_of(fresh.KAKUTEIBI));
     }
 }

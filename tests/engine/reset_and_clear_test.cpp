@@ -32,7 +32,6 @@ TEST(ResetEngine, ClearsTheDateAndTablesKeepsSettingsAndResults) {
     EXPECT_EQ(m.MODORI, Modori::Nothing);
     EXPECT_EQ(m.GETSUMATSU, 0);
     EXPECT_FALSE(m.SHUKUBI.has_value());
-    EXPECT_FALSE(m.SHUKUMEI.has_value());
     EXPECT_FALSE(m.KEISANHYO.has_value());
 
     EXPECT_EQ(m.DOYOU, 1);
