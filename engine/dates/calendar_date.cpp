@@ -76,19 +76,6 @@ std::string canonical_text(Date d) {
     return out;
 }
 
-std::optional<Date> parse_canonical(std::string_view text) {
-    if (text.size() != 10 || text[4] != '/' || text[7] != '/') return std::nullopt;
-    auto number = [&](std::size_t from, std::size_t count) -> int {
-        int n = 0;
-        for (std::size_t i = from; i < from + count; ++i) {
-            if (text[i] < '0' || text[i] > '9') return -1;
-            n = n * 10 + (text[i] - '0');
-        }
-        return n;
-    };
-    return make_date(number(0, 4), number(5, 2), number(8, 2));
-}
-
 Date add_days(Date d, int days) { return Date{sys_days{d} + std::chrono::days{days}}; }
 
 std::optional<Date> add_months(Date d, int months) {

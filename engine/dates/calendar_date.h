@@ -2,8 +2,8 @@
 // Calendar dates and their display texts.
 //
 // A date is a std::chrono::year_month_day that is ok() and lies within
-// kFirstYear..kLastYear. Every operation here assumes such a date; results that
-// would leave the range come back as std::nullopt where that can happen.
+// kFirstYear..kLastYear. Every operation here assumes such a date; add_months
+// gives nullopt for a result outside the range, add_days does not check.
 #include <chrono>
 #include <optional>
 #include <string>
@@ -23,10 +23,12 @@ bool is_valid_date(int year, int month, int day);
 // Builds a date from fields; nullopt unless it is a real day within range.
 std::optional<Date> make_date(int year, int month, int day);
 
-// The canonical text "yyyy/mm/dd", and back (nullopt for anything else).
+// The canonical text "yyyy/mm/dd".
 std::string canonical_text(Date d);
-std::optional<Date> parse_canonical(std::string_view text);
 
+// The day `days` days on (back when negative). The result may leave the
+// year range (add_days(9998-12-31, 14) is 9999-01-14): callers that must stay
+// within it check.
 Date add_days(Date d, int days);
 // Same day n months later, clamped to the last day of a shorter month.
 // nullopt when the result would leave the year range.
@@ -50,7 +52,8 @@ enum class DisplayPattern {
 };
 
 std::string format_date(Date d, DisplayPattern pattern);
-// "令和" + two-digit Reiwa year + "年" + mm + "月" + dd + "日", for any date.
+// "令和" + two-digit Reiwa year + "年" + mm + "月" + dd + "日", for a date
+// from the first day of Reiwa (kFirstReiwaDay) to the end of Reiwa 99 (2117).
 std::string reiwa_text(Date d);
 
 // The first day of Reiwa: from it on, era display uses reiwa_text().
