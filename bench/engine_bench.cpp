@@ -1,20 +1,23 @@
 // How long the engine takes to answer one typed date: the Enter algorithm,
 // the holiday table of the year (HATABI), the resolution (KEISAN) and the
 // texts of every label. Also a month step, which does the same work again,
-// and one due date in the bank calendar of parubo-cli.
+// and one due date in each calendar of parubo-cli.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "business_day_walk.h"
-#include "calendar_date.h"
-#include "date_entry.h"
-#include "enacted_calendar.h"
-#include "month_stepping.h"
+#include "dates/calendar_date.h"
+#include "window/date_entry.h"
+#include "calendar/enacted_calendar.h"
+#include "calendar/resolve.h"
+#include "calendar/result_texts.h"
+#include "calendar/window_calendar.h"
+#include "window/month_stepping.h"
 #include "settings_file/settings_store.h"
-#include "show_date.h"
+#include "window/show_date.h"
 
 namespace {
 
@@ -112,43 +115,66 @@ void BM_StepMonth(benchmark::State& state) {
     }
 }
 
-// One due date in the bank calendar (the enacted holidays, every class and
-// 31 December), as parubo-cli --calendar bank resolves it after the date
-// entry: the walk to the business day, forward or back, and a reason line
+// One due date in a calendar, as parubo-cli resolves it after reading the
+// date: the walk to the business day, forward or back, and a reason line
 // for every day passed over. Every 7th day of 1925-2117, as above.
-void run_bank_walk(benchmark::State& state, SearchDirection direction) {
-    const Module1 m = settings_loaded(kWesternYears);
+std::vector<Date> every_seventh_day() {
     std::vector<Date> dates;
     for (Date d = *make_date(1925, 1, 1); d <= *make_date(2117, 12, 31); d = add_days(d, 7)) dates.push_back(d);
-    const EnactedCalendar bank(true);
-    BusinessDayWalk walk;
+    return dates;
+}
+
+template <typename CalendarFor>
+void run_resolution(benchmark::State& state, Roll roll, CalendarFor calendar_for) {
+    const DateStyle style{DisplayPattern::Slashed, false};
+    const std::vector<Date> dates = every_seventh_day();
+    Resolution resolution;
     std::vector<std::string> lines(16);
     std::size_t i = 0;
     for (auto _ : state) {
-        const WalkedPayday walked = walk.walk(bank, dates[i], direction, kBankClosedDays);
-        if (lines.size() < walked.skipped.size()) lines.resize(walked.skipped.size());
-        for (std::size_t k = 0; k < walked.skipped.size(); ++k) {
-            lines[k] = result_date_text(m, walked.skipped[k].date);
-            lines[k] += "は ";
-            lines[k] += walked.skipped[k].reason;
-        }
-        benchmark::DoNotOptimize(walked);
+        resolve(dates[i], calendar_for(dates[i]), roll, resolution);
+        if (lines.size() < resolution.skipped.size()) lines.resize(resolution.skipped.size());
+        for (std::size_t k = 0; k < resolution.skipped.size(); ++k) lines[k] = reason_line(style, resolution.skipped[k]);
+        benchmark::DoNotOptimize(resolution);
         benchmark::DoNotOptimize(lines.data());
         if (++i == dates.size()) i = 0;
     }
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_BankWalkNext(benchmark::State& state) { run_bank_walk(state, SearchDirection::Later); }
-void BM_BankWalkPrevious(benchmark::State& state) { run_bank_walk(state, SearchDirection::Earlier); }
+// The bank calendar (the enacted holidays, every class and 31 December).
+void run_bank(benchmark::State& state, Roll roll) {
+    const EnactedCalendar bank = bank_calendar();
+    run_resolution(state, roll, [&](Date) -> const Calendar& { return bank; });
+}
+void BM_BankNext(benchmark::State& state) { run_bank(state, Roll::next); }
+void BM_BankPrevious(benchmark::State& state) { run_bank(state, Roll::previous); }
+
+// The law calendar with the default classes (no year end).
+void BM_LawNext(benchmark::State& state) {
+    const EnactedCalendar law(kAllClassesClosed, false);
+    run_resolution(state, Roll::next, [&](Date) -> const Calendar& { return law; });
+}
+
+// The window's calendar, its table built for each date's year as the
+// window does.
+void BM_WindowCalendarNext(benchmark::State& state) {
+    std::optional<WindowCalendar> window;
+    run_resolution(state, Roll::next, [&](Date d) -> const Calendar& {
+        window.emplace(window_holidays(static_cast<int>(d.year())), kAllClassesClosed);
+        return *window;
+    });
+}
 
 BENCHMARK(BM_EnterWestern);
 BENCHMARK(BM_EnterEra);
 BENCHMARK(BM_EnterRejected);
 BENCHMARK(BM_ShowDate);
 BENCHMARK(BM_StepMonth);
-BENCHMARK(BM_BankWalkNext);
-BENCHMARK(BM_BankWalkPrevious);
+BENCHMARK(BM_BankNext);
+BENCHMARK(BM_BankPrevious);
+BENCHMARK(BM_LawNext);
+BENCHMARK(BM_WindowCalendarNext);
 
 }  // namespace
 

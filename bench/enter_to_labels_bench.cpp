@@ -18,7 +18,7 @@
 
 #include "appearance.h"
 #include "hongamen.h"
-#include "module1.h"
+#include "window/module1.h"
 #include "program_windows.h"
 
 namespace {

@@ -1,12 +1,14 @@
 #include "payment_resolver.h"
 
-#include "holiday_table_calendar.h"
+#include <algorithm>
+
+#include "window/resolution.h"
 
 namespace parubo::cli {
 
 ClosedDayClasses enacted_closed_classes(const CliOptions& options, const Module1& m) {
     if (options.calendar != CalendarChoice::Bank) return closed_day_classes(m);
-    ClosedDayClasses closed = kBankClosedDays;
+    ClosedDayClasses closed = kAllClassesClosed;
     if (options.saturday) closed.saturdays = *options.saturday;
     if (options.sunday) closed.sundays = *options.sunday;
     if (options.holidays) closed.holidays = *options.holidays;
@@ -18,56 +20,53 @@ bool year_end_closed(const CliOptions& options) {
     return options.year_end.value_or(options.calendar == CalendarChoice::Bank);
 }
 
-PaymentResolver::PaymentResolver(const CliOptions& options, const Module1& m)
-    : calendar_(options.calendar),
-      direction_(options.roll == RollDirection::Previous ? SearchDirection::Earlier : SearchDirection::Later),
-      enacted_closed_(enacted_closed_classes(options, m)),
-      enacted_(year_end_closed(options)) {}
-
-PaymentRow PaymentResolver::row(std::string_view input, const Module1& m, std::string_view weekday,
-                                const ResultLabels& labels) {
-    const Date due = *m.NENGAPPI;  // the date entry and the month step leave a current date
-    date_text_ = result_date_text(m, due);
-    if (calendar_ != CalendarChoice::Window || direction_ != SearchDirection::Later) {
-        return walked_row(input, m, due, weekday);
-    }
-    return {input, due, weekday, date_text_, m.KAKUTEIBI, labels.label4, labels.label3, m.ZURENISSU, labels.reasons};
+DateStyle result_date_style(const Module1& m) {
+    Module1 resolved = m;
+    set_result_pattern(resolved);
+    return date_style(resolved);
 }
 
-PaymentRow PaymentResolver::walked_row(std::string_view input, const Module1& m, Date due, std::string_view weekday) {
+PaymentResolver::PaymentResolver(const CliOptions& options, const Module1& m)
+    : calendar_(options.calendar),
+      roll_(options.roll == RollDirection::Previous ? Roll::previous : Roll::next),
+      style_(result_date_style(m)),
+      window_closed_(closed_day_classes(m)),
+      enacted_(enacted_closed_classes(options, m), year_end_closed(options)) {}
+
+const Calendar& PaymentResolver::calendar_for(Date due) {
+    if (calendar_ != CalendarChoice::Window) return enacted_;
+    const int y = static_cast<int>(due.year());
+    if (!window_ || window_year_ != y) {
+        window_.emplace(window_holidays(y), window_closed_);
+        window_year_ = y;
+    }
+    return *window_;
+}
+
+PaymentRow PaymentResolver::row(std::string_view input, Date due) {
+    date_text_ = date_text(style_, due);
+    resolve(due, calendar_for(due), roll_, resolution_);
+    const std::vector<DayStatus>& skipped = resolution_.skipped;
     const bool window = calendar_ == CalendarChoice::Window;
-    // The window's calendar over the table the date entry or the month step
-    // has just built for the due date's year, with the settings' classes.
-    const HolidayTableCalendar window_calendar(m.SHUKUBI, m.SHUKUMEI);
-    const WalkedPayday walked = window ? walk_.walk(window_calendar, due, direction_, closed_day_classes(m))
-                                       : walk_.walk(enacted_, due, direction_, enacted_closed_);
+    // Rolling forward, the window shows no payment day when it finds none
+    // within its fifteen days, and five reason lines at most.
+    const bool window_labels = window && roll_ == Roll::next;
+    const bool found =
+        resolution_.payday && (!window_labels || skipped.size() < static_cast<std::size_t>(kWorkDays));
 
-    // Nothing before the first day of the calendar's range: a walk back from
-    // its first days that would pass it finds no payday.
-    const Date first_day{std::chrono::year{kFirstYear}, std::chrono::January, std::chrono::day{1}};
-    std::size_t skipped = 0;
-    while (skipped < walked.skipped.size() && walked.skipped[skipped].date >= first_day) ++skipped;
-    const bool left_the_range = skipped < walked.skipped.size() || (walked.payday && *walked.payday < first_day);
-
-    const std::size_t lines = window ? std::max<std::size_t>(skipped, kReasonLines) : skipped;
+    std::size_t lines = skipped.size();
+    if (window) lines = window_labels ? kReasonLines : std::max<std::size_t>(lines, kReasonLines);
     reasons_.resize(lines);
     for (std::size_t i = 0; i < lines; ++i) {
-        std::string& line = reasons_[i];
-        line.clear();
-        if (i >= skipped) continue;
-        line = result_date_text(m, walked.skipped[i].date);
-        line += "は ";
-        line += walked.skipped[i].reason;
+        reasons_[i].clear();
+        if (i < skipped.size()) reasons_[i] = reason_line(style_, skipped[i]);
     }
-    PaymentRow row{input, due, weekday, date_text_, std::nullopt, {}, {}, static_cast<int>(skipped), reasons_};
-    if (walked.payday && !left_the_range) {
-        const Date payday = *walked.payday;
-        // The パルボ label: a half-width space before Reiwa text, a
-        // full-width one before any other, as the window writes it.
-        payday_text_ = shown_as_reiwa(m, payday) ? " " : "　";
-        payday_text_ += result_date_text(m, payday);
-        row.payday = payday;
-        row.payday_weekday = weekday_name(payday);
+    PaymentRow row{input, due, weekday_name(due), date_text_, std::nullopt, {}, {}, static_cast<int>(skipped.size()),
+                   reasons_};
+    if (found) {
+        payday_text_ = payday_label(style_, *resolution_.payday);
+        row.payday = resolution_.payday;
+        row.payday_weekday = weekday_name(*resolution_.payday);
         row.payday_text = payday_text_;
     }
     return row;

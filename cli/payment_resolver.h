@@ -1,19 +1,20 @@
 #pragma once
 // The row parubo-cli writes for a due date, in the calendar and roll
 // direction the command line chose. The window's calendar rolling forward
-// takes the labels of the window's own resolution, five reason lines and
-// all; every other choice walks the calendar day by day and lists every day
-// it passed over.
+// shows what the window shows, five reason lines and all; every other
+// choice lists every day it passed over.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "business_day_walk.h"
+#include "calendar/enacted_calendar.h"
+#include "calendar/resolve.h"
+#include "calendar/result_texts.h"
+#include "calendar/window_calendar.h"
 #include "command_line.h"
-#include "enacted_calendar.h"
-#include "module1.h"
 #include "output_rows.h"
-#include "resolution.h"
+#include "window/module1.h"
 
 namespace parubo::cli {
 
@@ -25,23 +26,29 @@ namespace parubo::cli {
 ClosedDayClasses enacted_closed_classes(const CliOptions& options, const Module1& m);
 bool year_end_closed(const CliOptions& options);
 
+// How dates are written after a resolution under the settings in `m`.
+DateStyle result_date_style(const Module1& m);
+
 class PaymentResolver {
 public:
     PaymentResolver(const CliOptions& options, const Module1& m);
 
-    // The row for the current date of `m`, just shown by the window's
-    // resolution (Enter or a month step) with `weekday` and `labels`. The
-    // row points into this resolver and into `labels` until the next call.
-    PaymentRow row(std::string_view input, const Module1& m, std::string_view weekday, const ResultLabels& labels);
+    // The row for the due date. The row points into this resolver until the
+    // next call.
+    PaymentRow row(std::string_view input, Date due);
 
 private:
-    PaymentRow walked_row(std::string_view input, const Module1& m, Date due, std::string_view weekday);
+    const Calendar& calendar_for(Date due);
 
     CalendarChoice calendar_;
-    SearchDirection direction_;
-    ClosedDayClasses enacted_closed_;
+    Roll roll_;
+    DateStyle style_;
+    ClosedDayClasses window_closed_;
     EnactedCalendar enacted_;
-    BusinessDayWalk walk_;
+    // The window resolves with the table of the due date's year.
+    std::optional<WindowCalendar> window_;
+    int window_year_ = 0;
+    Resolution resolution_;
     std::string date_text_;
     std::string payday_text_;
     // The window's calendar lists its reasons as its five lines do, the

@@ -13,9 +13,9 @@
 #include <string>
 #include <string_view>
 
-#include "date_entry.h"
-#include "month_stepping.h"
-#include "reset.h"
+#include "window/date_entry.h"
+#include "window/month_stepping.h"
+#include "window/reset.h"
 #include "settings_file/settings_store.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include <unistd.h>
 
-#include "module1.h"
+#include "window/module1.h"
 #include "settings_file/settings_store.h"
 
 namespace {

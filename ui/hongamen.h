@@ -7,9 +7,9 @@
 #include <string>
 
 #include "hongamen_layout.h"
-#include "module1.h"
-#include "month_stepping.h"
-#include "resolution.h"
+#include "window/module1.h"
+#include "window/month_stepping.h"
+#include "window/resolution.h"
 #include "settings_file/settings_store.h"
 
 class QInputMethodEvent;

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "jogai_layout.h"
-#include "module1.h"
+#include "window/module1.h"
 #include "settings_file/settings_store.h"
 
 class QCloseEvent;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "appearance.h"
-#include "module1.h"
+#include "window/module1.h"
 #include "program_icon.h"
 #include "program_windows.h"
 #include "settings_location.h"

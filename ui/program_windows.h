@@ -14,7 +14,7 @@
 
 #include "activation_tracker.h"
 #include "jogai.h"
-#include "module1.h"
+#include "window/module1.h"
 #include "settings_file/settings_store.h"
 
 class QWidget;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "calendar_date.h"
+#include "dates/calendar_date.h"
 
 namespace parubo::cli {
 

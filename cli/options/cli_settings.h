@@ -5,7 +5,7 @@
 #include <string>
 
 #include "command_line.h"
-#include "module1.h"
+#include "window/module1.h"
 
 namespace parubo::cli {
 

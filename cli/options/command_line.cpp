@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "escaping.h"
-#include "module1.h"
-#include "typed_date.h"
+#include "typed_dates/typed_date.h"
+#include "window/module1.h"
 
 namespace parubo::cli {
 namespace {
@@ -123,7 +123,7 @@ std::string apply_option(CliOptions& options, Given& given, std::string_view nam
         options.months = *n;
         given.months = true;
     } else if (name == "--until") {
-        const TypedDate until = read_typed_date(value);
+        const TypedDate until = read_typed_date_or_iso(value);
         if (!until.date) return "--until " + quoted(value) + ": " + std::string(until.message);
         options.until = until.date;
         given.until = true;

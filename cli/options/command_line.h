@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar_date.h"
+#include "dates/calendar_date.h"
 #include "output_rows.h"
 
 namespace parubo::cli {

@@ -8,13 +8,11 @@
 
 #include "cli_settings.h"
 #include "command_line.h"
-#include "date_entry.h"
+#include "calendar/holiday_listing.h"
+#include "dates/month_step.h"
 #include "escaping.h"
-#include "holiday_listing.h"
-#include "month_stepping.h"
 #include "payment_resolver.h"
-#include "reset.h"
-#include "typed_date.h"
+#include "typed_dates/typed_date.h"
 #include "writer.h"
 
 namespace parubo::cli {
@@ -72,9 +70,8 @@ RunNames run_names(const CliOptions& options) { return {calendar_name(options.ca
 
 class DateChecker {
 public:
-    DateChecker(Module1& m, const CliOptions& options, OutputBuffers& output)
-        : m_(m),
-          options_(options),
+    DateChecker(const Module1& m, const CliOptions& options, OutputBuffers& output)
+        : options_(options),
           output_(output),
           writer_(make_writer(options.format, RowKind::Payments, output.out_text, run_names(options))),
           resolver_(options, m) {
@@ -86,25 +83,24 @@ public:
     // of the line `input` was cut from. False once the output cannot be
     // written.
     bool check(std::string_view input, std::size_t full_size) {
-        reset_engine(m_);
-        EnterOutcome outcome = press_enter(m_, entry_text(input));
-        if (outcome.kind != EnterOutcome::Kind::Accepted) {
-            // After a reset no date has been typed, so an empty text is
-            // PleaseType, never Ignored.
-            reject(input, full_size, outcome.message.empty() ? kMsgPleaseType : outcome.message);
+        const TypedDate typed = read_typed_date_or_iso(input);
+        if (!typed.date) {
+            reject(input, full_size, typed.message);
             return output_.flush_if_full();
         }
-        const ShownDate& accepted = *outcome.accepted;
-        if (!emit(input, accepted)) return false;
+        Date current = *typed.date;
+        if (!emit(input, current)) return false;
 
-        const Date first = *m_.NENGAPPI;
-        const bool back = options_.until ? *options_.until < first : options_.months < 0;
+        // A month end typed steps from month end to month end.
+        const bool month_end = is_month_end(current);
+        const bool back = options_.until ? *options_.until < current : options_.months < 0;
         const int steps = options_.until ? kMaxMonths : std::abs(options_.months) - 1;
         for (int i = 0; i < steps; ++i) {
-            auto stepped = step_month(m_, back ? StepDirection::Back : StepDirection::Forward);
+            const auto stepped = month_step(current, back ? StepDirection::Back : StepDirection::Forward, month_end);
             if (!stepped) break;  // end of the calendar's range
-            if (options_.until && (back ? *m_.NENGAPPI < *options_.until : *m_.NENGAPPI > *options_.until)) break;
-            if (!emit(input, *stepped)) return false;
+            if (options_.until && (back ? *stepped < *options_.until : *stepped > *options_.until)) break;
+            current = *stepped;
+            if (!emit(input, current)) return false;
         }
         return true;
     }
@@ -117,8 +113,8 @@ public:
     bool any_rejected() const { return any_rejected_; }
 
 private:
-    bool emit(std::string_view input, const ShownDate& shown) {
-        writer_->row(resolver_.row(input, m_, shown.label2, shown.results));
+    bool emit(std::string_view input, Date due) {
+        writer_->row(resolver_.row(input, due));
         return output_.flush_if_full();
     }
 
@@ -134,7 +130,6 @@ private:
         err += '\n';
     }
 
-    Module1& m_;
     const CliOptions& options_;
     OutputBuffers& output_;
     std::unique_ptr<OutputWriter> writer_;
@@ -142,15 +137,38 @@ private:
     bool any_rejected_ = false;
 };
 
-// --list-holidays: every listed day through the writer of the format.
-int list_holidays_run(const CliOptions& options, Module1& m, OutputBuffers& output) {
+std::string_view kind_name(HolidayKind kind) {
+    switch (kind) {
+        case HolidayKind::statutory: break;
+        case HolidayKind::substitute: return "substitute";
+        case HolidayKind::citizens: return "citizens";
+        case HolidayKind::one_off: return "one_off";
+        case HolidayKind::new_year:
+        case HolidayKind::year_end: return "bank";
+        case HolidayKind::closed: return "closed";
+    }
+    return "statutory";
+}
+
+// --list-holidays: every listed day of the chosen calendar through the
+// writer of the format, dates written as the result lines write them.
+int list_holidays_run(const CliOptions& options, const Module1& m, OutputBuffers& output) {
     auto writer = make_writer(options.format, RowKind::Holidays, output.out_text, run_names(options));
     writer->begin();
-    const bool written = list_holidays(options, m, [&](const HolidayRow& row) {
-        writer->row(row);
-        return output.flush_if_full();
-    });
-    if (!written) return 1;
+    const DateStyle style = result_date_style(m);
+    std::string date_line, name;
+    for (int y = options.list_holidays->first; y <= options.list_holidays->last; ++y) {
+        const std::vector<HolidayRecord> days =
+            options.calendar == CalendarChoice::Window
+                ? window_holiday_list(y)
+                : enacted_holiday_list(y, options.calendar == CalendarChoice::Bank);
+        for (const HolidayRecord& d : days) {
+            date_line = date_text(style, d.date);
+            name = listed_name(d);
+            writer->row({d.date, weekday_name(d.date), date_line, name, kind_name(d.kind)});
+            if (!output.flush_if_full()) return 1;
+        }
+    }
     writer->end();
     return output.flush() ? 0 : 1;
 }

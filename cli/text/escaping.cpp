@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "utf8.h"
+#include "dates/utf8.h"
 
 namespace parubo::cli {
 namespace {

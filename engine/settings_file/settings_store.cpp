@@ -6,7 +6,7 @@
 #include <limits>
 #include <system_error>
 
-#include "module1.h"
+#include "window/module1.h"
 #include "settings_file/private_file.h"
 
 namespace parubo {

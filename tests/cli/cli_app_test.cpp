@@ -23,8 +23,8 @@
 
 #include "cli_app.h"
 #include "cli_test_support.h"
-#include "date_entry.h"
-#include "reset.h"
+#include "window/date_entry.h"
+#include "window/reset.h"
 #include "settings_file/settings_store.h"
 
 namespace {

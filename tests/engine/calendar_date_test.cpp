@@ -1,15 +1,13 @@
 // Calendar dates: validity and range, text form, month arithmetic, weekday,
-// display patterns with the era table, and character counting of typed text.
+// display patterns with the era table.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <optional>
 #include <string>
 
-#include "calendar_date.h"
-#include "date_entry.h"
+#include "dates/calendar_date.h"
 #include "test_support.h"
-#include "utf8.h"
 
 namespace parubo {
 namespace {
@@ -48,36 +46,53 @@ TEST(CalendarDate, ValidityAndYearRange) {
     }
 }
 
-TEST(CalendarDate, ParseCanonicalAcceptsOnlyTheExactForm) {
-    EXPECT_EQ(text_of(parse_canonical("2019/09/01")), "2019/09/01");
-    for (const char* bad : {"2019/9/1", "2019-09-01", "2019/02/29", "", "2019/09/01 ", " 2019/09/01", "20190901",
-                            "2019/09/0a", "1872/12/31"}) {
-        SCOPED_TRACE(bad);
-        EXPECT_FALSE(parse_canonical(bad).has_value());
-    }
-}
+// A day counted here, independently of the engine and of std::chrono: the
+// Gregorian leap rule and month lengths written out, the weekday counted on
+// from a known one.
+struct CountedDay {
+    int y, m, d;
+    int weekday;  // 0 = Sunday
 
-// Every day of the years the era letters can produce: text round trip, next
-// day, weekday and month bounds against std::chrono computed here.
+    static bool leap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+    int month_length() const {
+        static constexpr int kLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        return m == 2 && leap(y) ? 29 : kLengths[m - 1];
+    }
+    void next() {
+        weekday = (weekday + 1) % 7;
+        if (++d <= month_length()) return;
+        d = 1;
+        if (++m <= 12) return;
+        m = 1;
+        ++y;
+    }
+};
+
+// Every day of the years the era letters can produce: text form, the next and
+// the day before, weekday and month bounds, held to the day counted here.
 TEST(CalendarDate, EveryDayFrom1925To2117) {
     static constexpr std::array<const char*, 7> kNames = {"日曜日", "月曜日", "火曜日", "水曜日",
                                                           "木曜日", "金曜日", "土曜日"};
+    CountedDay counted{1925, 1, 1, 4};  // 1 January 1925 was a Thursday
+    Date previous = ymd(1924, 12, 31);
     int failures = 0;
-    for (sys_days day = sys_days{ymd(1925, 1, 1)}; day <= sys_days{ymd(2117, 12, 31)} && failures < 10;
-         day += days{1}) {
-        const Date d{day};
-        const Date last = d.year() / d.month() / std::chrono::last;
-        const unsigned wd = weekday{day}.c_encoding();  // 0 = Sunday
-        const bool ok = canonical_text(d) == slashed(d) && parse_canonical(slashed(d)) == d &&
-                        add_days(d, 1) == Date{day + days{1}} && add_days(d, -1) == Date{day - days{1}} &&
-                        weekday_number(d) == static_cast<int>(wd) + 1 && weekday_name(d) == kNames[wd] &&
-                        first_of_month(d) == d.year() / d.month() / 1 && last_of_month(d) == last &&
-                        is_month_end(d) == (d == last);
+    for (; counted.y <= 2117 && failures < 10; counted.next()) {
+        const Date d = ymd(counted.y, static_cast<unsigned>(counted.m), static_cast<unsigned>(counted.d));
+        const bool month_end = counted.d == counted.month_length();
+        const bool ok = canonical_text(d) == slashed(d) && add_days(previous, 1) == d && add_days(d, -1) == previous &&
+                        weekday_number(d) == counted.weekday + 1 && weekday_name(d) == kNames[counted.weekday] &&
+                        first_of_month(d) == ymd(counted.y, static_cast<unsigned>(counted.m), 1) &&
+                        last_of_month(d) == ymd(counted.y, static_cast<unsigned>(counted.m),
+                                                static_cast<unsigned>(counted.month_length())) &&
+                        is_month_end(d) == month_end;
         if (!ok) {
             ++failures;
             ADD_FAILURE() << "calendar operations disagree on " << slashed(d);
         }
+        previous = d;
     }
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(slashed(previous), "2117/12/31");
 }
 
 struct MonthCase {
@@ -141,23 +156,10 @@ TEST(CalendarDate, DisplayPatternsAndEraTable) {
     }
 }
 
-TEST(CalendarDate, ReiwaTextForAnyDate) {
+TEST(CalendarDate, ReiwaTextFromTheFirstDayOfReiwa) {
     EXPECT_EQ(reiwa_text(ymd(2019, 5, 1)), "令和01年05月01日");
     EXPECT_EQ(reiwa_text(ymd(2019, 12, 31)), "令和01年12月31日");
     EXPECT_EQ(reiwa_text(ymd(2117, 12, 31)), "令和99年12月31日");
-}
-
-// The Enter checks count characters of UTF-8 text, not bytes.
-TEST(CalendarDate, CharacterCountOfTypedText) {
-    EXPECT_EQ(utf8_character_count(""), 0u);
-    EXPECT_EQ(utf8_character_count("20190901"), 8u);
-    EXPECT_EQ(utf8_character_count("２０１９０９０１"), 8u);
-    EXPECT_EQ(utf8_character_count("Ｒ010901"), 7u);
-    EXPECT_EQ(utf8_character_count("令和"), 2u);
-    EXPECT_EQ(utf8_character_count("a\xff"
-                                   "b"),
-              3u);                                    // a stray byte is one character
-    EXPECT_EQ(utf8_character_count("\xe3\x81"), 2u);  // a cut-off sequence: two stray bytes
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // settings file, and that a day class counts only when its value is its bit.
 #include <gtest/gtest.h>
 
-#include "module1.h"
+#include "window/module1.h"
 #include "settings_file/settings_store.h"
 
 namespace parubo {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "business_day_walk.h"
-#include "enacted_calendar.h"
-#include "holiday_calendar.h"
-#include "holiday_table_calendar.h"
+#include "calendar/enacted_calendar.h"
+#include "calendar/resolve.h"
+#include "calendar/result_texts.h"
+#include "calendar/window_calendar.h"
 
 namespace {
 
@@ -27,30 +27,33 @@ std::string slashed(Date d) {
 }
 
 // "date reason" per skipped day, then "pay date" ("none" when not found).
-std::vector<std::string> walk(const BusinessCalendar& calendar, Date due, SearchDirection direction,
-                              const ClosedDayClasses& closed = kBankClosedDays) {
-    BusinessDayWalk walker;
-    const WalkedPayday walked = walker.walk(calendar, due, direction, closed);
+std::vector<std::string> walk(const Calendar& calendar, Date due, Roll roll) {
+    const Resolution walked = resolve(due, calendar, roll);
     std::vector<std::string> lines;
-    for (const SkippedDay& s : walked.skipped) lines.push_back(slashed(s.date) + " " + s.reason);
+    for (const DayStatus& s : walked.skipped) lines.push_back(slashed(s.date) + " " + reason_text(s));
     lines.push_back(walked.payday ? "pay " + slashed(*walked.payday) : "none");
     return lines;
 }
 
-const EnactedCalendar kLaw(false);
-const EnactedCalendar kBank(true);
+// Law and bank: the calendar with or without the year-end class.
+enum class Kind { law, bank };
+constexpr Kind kLaw = Kind::law;
+constexpr Kind kBank = Kind::bank;
 
-std::string reason_of(const EnactedCalendar& calendar, Date day, const ClosedDayClasses& closed) {
-    std::array<DayRecord, 1> record{};
-    calendar.classify(day, record, closed);
-    return record[0].total == 0 ? "(business day)" : record[0].reason;
+EnactedCalendar calendar_of(Kind kind, const ClosedDayClasses& closed = kAllClassesClosed) {
+    return EnactedCalendar(closed, kind == Kind::bank);
+}
+
+std::string reason_of(Kind kind, Date day, const ClosedDayClasses& closed) {
+    const DayStatus status = day_status(calendar_of(kind, closed), day);
+    return status.is_closed() ? reason_text(status) : "(business day)";
 }
 
 TEST(EnactedCalendar, ReasonsAsTheWindowWritesThem) {
-    constexpr ClosedDayClasses all = kBankClosedDays;
+    constexpr ClosedDayClasses all = kAllClassesClosed;
     struct Case {
         const char* name;
-        const EnactedCalendar& calendar;
+        Kind calendar;
         Date day;
         ClosedDayClasses closed;
         const char* reason;
@@ -89,35 +92,26 @@ TEST(EnactedCalendar, ReasonsAsTheWindowWritesThem) {
     for (const auto& c : cases) EXPECT_EQ(reason_of(c.calendar, c.day, c.closed), c.reason) << c.name;
 }
 
-// The same span gives the same records whatever the calendar was asked
-// before: the years it keeps must not leak into another year's answer.
-TEST(EnactedCalendar, SameAnswerWhateverWasAskedBefore) {
-    const EnactedCalendar calendar(true);
-    std::array<DayRecord, 40> first{}, again{};
-    calendar.classify(ymd(2019, 12, 10), first, kBankClosedDays);
-    for (int y : {1950, 2019, 2020, 2150, 2300}) {
-        std::array<DayRecord, 40> other{};
-        calendar.classify(ymd(y, 4, 20), other, kBankClosedDays);
-    }
-    calendar.classify(ymd(2019, 12, 10), again, kBankClosedDays);
-    for (std::size_t i = 0; i < first.size(); ++i) {
-        EXPECT_EQ(first[i].date, again[i].date);
-        EXPECT_EQ(first[i].total, again[i].total) << slashed(first[i].date);
-        EXPECT_EQ(first[i].reason, again[i].reason) << slashed(first[i].date);
-    }
+// Each day of a span is what it is alone: the calendar keeps nothing from
+// one call to the next, and a span across two years builds both.
+TEST(EnactedCalendar, SpanMatchesSingleDays) {
+    const EnactedCalendar calendar = bank_calendar();
+    std::vector<DayStatus> span(40);
+    calendar.classify(ymd(2019, 12, 10), span);
+    for (const DayStatus& s : span) EXPECT_EQ(s, day_status(calendar, s.date)) << slashed(s.date);
 }
 
 // The window pays this due date on 2026/09/22; the law knows that day as a
 // citizens' holiday.
-TEST(BusinessDayWalk, CitizensHolidayMovesThePaymentToThursday) {
-    EXPECT_EQ(walk(kLaw, ymd(2026, 9, 19), SearchDirection::Later),
+TEST(EnactedResolution, CitizensHolidayMovesThePaymentToThursday) {
+    EXPECT_EQ(walk(calendar_of(kLaw), ymd(2026, 9, 19), Roll::next),
               (std::vector<std::string>{"2026/09/19 土曜日", "2026/09/20 日曜日", "2026/09/21 敬老の日",
                                         "2026/09/22 国民の休日", "2026/09/23 秋分の日", "pay 2026/09/24"}));
 }
 
 // More closed days than the window shows: every one is listed, forward and
 // backward.
-TEST(BusinessDayWalk, TenClosedDaysOf2019) {
+TEST(EnactedResolution, TenClosedDaysOf2019) {
     const std::vector<std::string> forward = {"2019/04/27 土曜日",
                                               "2019/04/28 日曜日",
                                               "2019/04/29 昭和の日",
@@ -130,77 +124,43 @@ TEST(BusinessDayWalk, TenClosedDaysOf2019) {
                                               "2019/05/06 日曜日＋こどもの日の振替休日"};
     auto expected = forward;
     expected.push_back("pay 2019/05/07");
-    EXPECT_EQ(walk(kBank, ymd(2019, 4, 27), SearchDirection::Later), expected);
+    EXPECT_EQ(walk(calendar_of(kBank), ymd(2019, 4, 27), Roll::next), expected);
 
     expected.assign(forward.rbegin(), forward.rend());
     expected.push_back("pay 2019/04/26");
-    EXPECT_EQ(walk(kBank, ymd(2019, 5, 6), SearchDirection::Earlier), expected);
+    EXPECT_EQ(walk(calendar_of(kBank), ymd(2019, 5, 6), Roll::previous), expected);
 }
 
-// A calendar that closes every day: the walk gives up after its limit with no
-// payday. With Mondays open it finds one, whichever stretch it lies in.
-TEST(BusinessDayWalk, GivesUpOnlyAfterItsLimit) {
-    class ClosedAllWeek final : public BusinessCalendar {
-    public:
-        explicit ClosedAllWeek(bool monday_open) : monday_open_(monday_open) {}
-        void classify(Date first, std::span<DayRecord> days, const ClosedDayClasses&) const override {
-            std::chrono::sys_days day{first};
-            for (DayRecord& r : days) {
-                r.date = Date{day};
-                const bool open = monday_open_ && std::chrono::weekday{day} == std::chrono::Monday;
-                r.total = open ? 0 : kHolidayWeight;
-                r.reason = open ? "" : "closed";
-                day += std::chrono::days{1};
-            }
-        }
-
-    private:
-        bool monday_open_;
-    };
-    BusinessDayWalk walker;
-    const WalkedPayday never = walker.walk(ClosedAllWeek(false), ymd(2019, 9, 10), SearchDirection::Later, {});
-    EXPECT_FALSE(never.payday);
-    EXPECT_GE(never.skipped.size(), static_cast<std::size_t>(BusinessDayWalk::kMaxExaminedDays));
-    // Tuesday back to Monday, and Tuesday on to the next Monday.
-    EXPECT_EQ(walker.walk(ClosedAllWeek(true), ymd(2019, 9, 10), SearchDirection::Earlier, {}).payday, ymd(2019, 9, 9));
-    const WalkedPayday next = walker.walk(ClosedAllWeek(true), ymd(2019, 9, 10), SearchDirection::Later, {});
-    EXPECT_EQ(next.payday, ymd(2019, 9, 16));
-    EXPECT_EQ(next.skipped.size(), 6u);
-}
-
-TEST(BusinessDayWalk, PreviousAcrossNewYearNewestFirst) {
-    EXPECT_EQ(walk(kBank, ymd(2020, 1, 3), SearchDirection::Earlier),
+TEST(EnactedResolution, PreviousAcrossNewYearNewestFirst) {
+    EXPECT_EQ(walk(calendar_of(kBank), ymd(2020, 1, 3), Roll::previous),
               (std::vector<std::string>{"2020/01/03 正月休日", "2020/01/02 正月休日", "2020/01/01 正月休日",
                                         "2019/12/31 年末休業日", "pay 2019/12/30"}));
     // Without the year-end class 31 December is a business day.
-    EXPECT_EQ(walk(kLaw, ymd(2020, 1, 3), SearchDirection::Earlier).back(), "pay 2019/12/31");
+    EXPECT_EQ(walk(calendar_of(kLaw), ymd(2020, 1, 3), Roll::previous).back(), "pay 2019/12/31");
 }
 
-TEST(BusinessDayWalk, YearEndOnAndOff) {
+TEST(EnactedResolution, YearEndOnAndOff) {
     EXPECT_EQ(
-        walk(kBank, ymd(2019, 12, 31), SearchDirection::Later),
+        walk(calendar_of(kBank), ymd(2019, 12, 31), Roll::next),
         (std::vector<std::string>{"2019/12/31 年末休業日", "2020/01/01 正月休日", "2020/01/02 正月休日",
                                   "2020/01/03 正月休日", "2020/01/04 土曜日", "2020/01/05 日曜日", "pay 2020/01/06"}));
-    EXPECT_EQ(walk(kLaw, ymd(2019, 12, 31), SearchDirection::Later), (std::vector<std::string>{"pay 2019/12/31"}));
+    EXPECT_EQ(walk(calendar_of(kLaw), ymd(2019, 12, 31), Roll::next), (std::vector<std::string>{"pay 2019/12/31"}));
 }
 
 // The window's calendar walked backwards: its substitute rule still sees the
 // Sunday holiday before the due date.
-TEST(BusinessDayWalk, WindowCalendarBackwards) {
-    Module1 m;
-    m.TAISHONEN = 2019;
-    HATABI(m);
-    const HolidayTableCalendar window(m.SHUKUBI, m.SHUKUMEI);
-    EXPECT_EQ(walk(window, ymd(2019, 11, 4), SearchDirection::Earlier),
+TEST(EnactedResolution, WindowCalendarBackwards) {
+    const WindowCalendar window(window_holidays(2019), kAllClassesClosed);
+    EXPECT_EQ(walk(window, ymd(2019, 11, 4), Roll::previous),
               (std::vector<std::string>{"2019/11/04 日曜日＋文化の日の振替休日", "2019/11/03 日曜日／文化の日",
                                         "2019/11/02 土曜日", "pay 2019/11/01"}));
     // The window's rules know no citizens' holiday.
-    EXPECT_EQ(walk(window, ymd(2019, 5, 1), SearchDirection::Earlier).back(), "pay 2019/05/01");
+    EXPECT_EQ(walk(window, ymd(2019, 5, 1), Roll::previous).back(), "pay 2019/05/01");
 }
 
-TEST(BusinessDayWalk, BusinessDayIsItsOwnPaydayEitherWay) {
-    for (auto direction : {SearchDirection::Later, SearchDirection::Earlier}) {
-        EXPECT_EQ(walk(kBank, ymd(2019, 9, 10), direction), (std::vector<std::string>{"pay 2019/09/10"}));
+TEST(EnactedResolution, BusinessDayIsItsOwnPaydayEitherWay) {
+    for (auto direction : {Roll::next, Roll::previous}) {
+        EXPECT_EQ(walk(calendar_of(kBank), ymd(2019, 9, 10), direction), (std::vector<std::string>{"pay 2019/09/10"}));
     }
 }
 

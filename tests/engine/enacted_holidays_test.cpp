@@ -13,10 +13,19 @@
 #include <string_view>
 #include <vector>
 
-#include "enacted_holidays.h"
+#include "calendar/enacted_holidays.h"
 
 namespace parubo {
 namespace {
+
+// The enacted holiday on one day, looked up in its year's list.
+std::optional<HolidayRecord> enacted_holiday_on(std::chrono::sys_days day) {
+    const std::chrono::year_month_day date{day};
+    for (const HolidayRecord& h : enacted_holidays(static_cast<int>(date.year()))) {
+        if (h.date == date) return h;
+    }
+    return std::nullopt;
+}
 
 using namespace std::chrono;
 
@@ -46,12 +55,11 @@ std::map<std::string, std::string> read_fixture() {
 
 // How the dataset writes an enacted holiday: a substitute as "<name> 振替休日",
 // a citizens' holiday as "休日".
-std::string dataset_style(const EnactedHoliday& h) {
+std::string dataset_style(const HolidayRecord& h) {
     switch (h.kind) {
         case HolidayKind::substitute: return std::string(h.name) + " 振替休日";
         case HolidayKind::citizens: return "休日";
-        case HolidayKind::statutory:
-        case HolidayKind::one_off: break;
+        default: break;
     }
     return std::string(h.name);
 }
@@ -87,7 +95,7 @@ constexpr KnownDifference kKnownDifferences[] = {
     {"2048-05-06", "憲法記念日 振替休日", "こどもの日 振替休日", "Sunday 5/3 was 憲法記念日"},
 };
 
-TEST(EnactedHolidays, EveryDayOfThePublishedListAgrees) {
+TEST(HolidayRecords, EveryDayOfThePublishedListAgrees) {
     const auto published = read_fixture();
     ASSERT_FALSE(published.empty()) << "fixture missing";
     std::map<std::string, const KnownDifference*> known;
@@ -121,7 +129,7 @@ constexpr auto kSubstitute = HolidayKind::substitute;
 constexpr auto kCitizens = HolidayKind::citizens;
 constexpr auto kOneOff = HolidayKind::one_off;
 
-TEST(EnactedHolidays, EdgesOfTheLaw) {
+TEST(HolidayRecords, EdgesOfTheLaw) {
     const Case cases[] = {
         // The law took effect on 1948-07-20: the first holiday is 秋分の日.
         {"1948 before the law", date(1948, 5, 3), kNone, ""},
@@ -181,7 +189,7 @@ TEST(EnactedHolidays, EdgesOfTheLaw) {
         {"2026 September sandwich", date(2026, 9, 22), kCitizens, "国民の休日"},
         // After the published lists: today's rules and the formula.
         {"2100 春分の日", date(2100, 3, 20), kStatutory, "春分の日"},
-        {"2200 元日, computed on demand", date(2200, 1, 1), kStatutory, "元日"},
+        {"2200 元日", date(2200, 1, 1), kStatutory, "元日"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -194,7 +202,7 @@ TEST(EnactedHolidays, EdgesOfTheLaw) {
     }
 }
 
-TEST(EnactedHolidays, NoneBeforeTheLaw) {
+TEST(HolidayRecords, NoneBeforeTheLaw) {
     EXPECT_TRUE(enacted_holidays(1873).empty());
     EXPECT_TRUE(enacted_holidays(1947).empty());
     std::vector<std::string> dates;
@@ -205,7 +213,7 @@ TEST(EnactedHolidays, NoneBeforeTheLaw) {
 // The formula keeps the equinox days with the seasons far past its published
 // range, where the Gregorian calendar skips the leap days of 2100, 2200, 2300:
 // 春分の日 falls on 3/19 only in 2092 and 2096.
-TEST(EnactedHolidays, EquinoxDaysStayWithTheSeasons) {
+TEST(HolidayRecords, EquinoxDaysStayWithTheSeasons) {
     std::vector<int> spring_on_19th;
     for (int y = 1948; y <= 2300; ++y) {
         SCOPED_TRACE(y);
@@ -218,26 +226,14 @@ TEST(EnactedHolidays, EquinoxDaysStayWithTheSeasons) {
     EXPECT_EQ(spring_on_19th, (std::vector<int>{2092, 2096}));
 }
 
-// The year lists and the one-date lookup (its table up to 2199, computed after)
-// tell the same story on every day, and each year's list is in order, without
-// repeats and well inside its fixed capacity.
-TEST(EnactedHolidays, YearListsAndLookupAgreeOnEveryDay) {
+// Each year's list is in order, without repeats and well inside its fixed
+// capacity.
+TEST(EnactedHolidays, YearListsAreSortedAndBounded) {
     for (int y = 1940; y <= 2300; ++y) {
         SCOPED_TRACE(y);
         const EnactedYear list = enacted_holidays(y);
         ASSERT_LT(list.size(), EnactedYear::kCapacity);
         for (std::size_t i = 1; i < list.size(); ++i) EXPECT_LT(sys_days{list[i - 1].date}, sys_days{list[i].date});
-        const EnactedHoliday* next = list.begin();
-        for (sys_days d = sys_days{year{y} / January / 1}; d <= sys_days{year{y} / December / 31}; d += days{1}) {
-            const auto h = enacted_holiday_on(d);
-            if (next != list.end() && sys_days{next->date} == d) {
-                ASSERT_TRUE(h.has_value()) << iso(year_month_day{d});
-                EXPECT_EQ(*h, *next);
-                ++next;
-            } else {
-                EXPECT_FALSE(h.has_value()) << iso(year_month_day{d});
-            }
-        }
     }
 }
 

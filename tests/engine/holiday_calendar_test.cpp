@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "holiday_calendar.h"
+#include "calendar/window_holidays.h"
 #include "test_support.h"
 
 namespace parubo {
@@ -33,11 +33,10 @@ struct Slot {
 
 void expect_slots(const Module1& m, const std::vector<Slot>& slots) {
     ASSERT_TRUE(m.SHUKUBI.has_value());
-    ASSERT_TRUE(m.SHUKUMEI.has_value());
     for (const auto& s : slots) {
         SCOPED_TRACE("slot " + std::to_string(s.index));
-        EXPECT_EQ(text_of((*m.SHUKUBI)[s.index]), std::string(s.date));
-        EXPECT_EQ((*m.SHUKUMEI)[s.index], std::optional<std::string_view>(s.name));
+        EXPECT_EQ(text_of(testing::slot_date(m, s.index)), std::string(s.date));
+        EXPECT_EQ(testing::slot_name(m, s.index), std::optional<std::string_view>(s.name));
     }
 }
 
@@ -65,11 +64,11 @@ TEST(HATABI, Table2019AllSlots) {
     // Slot 0 and slots 18 to 25 stay empty in both arrays; the one-off days
     // around the change of era are in no slot.
     for (int i : {0, 18, 19, 20, 21, 22, 23, 24, 25}) {
-        EXPECT_FALSE((*m.SHUKUBI)[i].has_value()) << "slot " << i;
-        EXPECT_FALSE((*m.SHUKUMEI)[i].has_value()) << "slot " << i;
+        EXPECT_FALSE(testing::slot_date(m, i).has_value()) << "slot " << i;
+        EXPECT_FALSE(testing::slot_name(m, i).has_value()) << "slot " << i;
     }
     for (int i = 1; i <= 17; ++i) {
-        const std::string date = text_of((*m.SHUKUBI)[i]);
+        const std::string date = text_of(testing::slot_date(m, i));
         EXPECT_NE(date, "2019/04/30");
         EXPECT_NE(date, "2019/05/01");
         EXPECT_NE(date, "2019/05/02");
@@ -103,23 +102,23 @@ TEST(HATABI, MondayRuleThresholds) {
 
 TEST(HATABI, MountainDayFrom2016AndRebuiltFromNothing) {
     const Module1 m2015 = table_of(2015);
-    EXPECT_FALSE((*m2015.SHUKUBI)[17].has_value());
-    EXPECT_FALSE((*m2015.SHUKUMEI)[17].has_value());
+    EXPECT_FALSE(testing::slot_date(m2015, 17).has_value());
+    EXPECT_FALSE(testing::slot_name(m2015, 17).has_value());
     expect_slots(table_of(2016), {{17, "2016/08/11", "山の日"}});
 
     // A table for 2015 built after one for 2016 keeps nothing of 2016.
     Module1 m = table_of(2016);
     m.TAISHONEN = 2015;
     HATABI(m);
-    EXPECT_FALSE((*m.SHUKUBI)[17].has_value());
-    EXPECT_FALSE((*m.SHUKUMEI)[17].has_value());
-    EXPECT_EQ(text_of((*m.SHUKUBI)[16]), std::string("2016/01/01"));
+    EXPECT_FALSE(testing::slot_date(m, 17).has_value());
+    EXPECT_FALSE(testing::slot_name(m, 17).has_value());
+    EXPECT_EQ(text_of(testing::slot_date(m, 16)), std::string("2016/01/01"));
 }
 
 TEST(HATABI, NoDecemberDay) {
     const Module1 m = table_of(2018);
     expect_slots(m, {{15, "2018/02/23", "天皇誕生日"}});
-    for (int i = 1; i <= 17; ++i) EXPECT_NE((*m.SHUKUBI)[i]->month(), December) << "slot " << i;
+    for (int i = 1; i <= 17; ++i) EXPECT_NE(testing::slot_date(m, i)->month(), December) << "slot " << i;
 }
 
 struct EquinoxCase {
@@ -141,8 +140,8 @@ TEST(HATABI, EquinoxDays) {
         char vernal[16], autumnal[16];
         std::snprintf(vernal, sizeof vernal, "%04d/03/%02d", c.year, c.vernal);
         std::snprintf(autumnal, sizeof autumnal, "%04d/09/%02d", c.year, c.autumnal);
-        EXPECT_EQ(text_of((*m.SHUKUBI)[5]), std::string(vernal));
-        EXPECT_EQ(text_of((*m.SHUKUBI)[6]), std::string(autumnal));
+        EXPECT_EQ(text_of(testing::slot_date(m, 5)), std::string(vernal));
+        EXPECT_EQ(text_of(testing::slot_date(m, 6)), std::string(autumnal));
     }
 }
 
@@ -163,9 +162,9 @@ TEST(GETSUYOBI, SecondAndThirdMonday) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
-        EXPECT_EQ(GETSUYOBI(*parse_canonical(c.first), c.e), c.day);
+        EXPECT_EQ(GETSUYOBI(*testing::parse_canonical(c.first), c.e), c.day);
         // The table's own Mondays agree with the step.
-        const Date first = *parse_canonical(c.first);
+        const Date first = *testing::parse_canonical(c.first);
         const Date monday{sys_days{first.year() / first.month() / Monday[c.e == 8 ? 2 : 3]}};
         EXPECT_EQ(static_cast<unsigned>(monday.day()), static_cast<unsigned>(c.day));
     }
@@ -180,11 +179,11 @@ TEST(HATABI, DistinctDatesFrom1900To2143) {
         const Module1 m = table_of(year);
         std::set<std::string> dates;
         for (int i = 1; i <= 17; ++i)
-            if ((*m.SHUKUBI)[i]) dates.insert(text_of((*m.SHUKUBI)[i]));
+            if (testing::slot_date(m, i)) dates.insert(text_of(testing::slot_date(m, i)));
         EXPECT_EQ(dates.size(), year >= 2016 ? 17u : 16u);
 
         const auto monday_in = [&](int slot, int low) {
-            const auto& d = (*m.SHUKUBI)[slot];
+            const auto d = testing::slot_date(m, slot);
             ASSERT_TRUE(d.has_value());
             EXPECT_EQ(weekday{sys_days{*d}}, Monday) << "slot " << slot;
             EXPECT_GE(static_cast<unsigned>(d->day()), static_cast<unsigned>(low));
@@ -200,8 +199,8 @@ TEST(HATABI, DistinctDatesFrom1900To2143) {
         }
     }
     const Module1 m2144 = table_of(2144);
-    EXPECT_EQ((*m2144.SHUKUBI)[6], (*m2144.SHUKUBI)[4]);
-    EXPECT_EQ(text_of((*m2144.SHUKUBI)[6]), std::string("2144/09/21"));
+    EXPECT_EQ(testing::slot_date(m2144, 6), testing::slot_date(m2144, 4));
+    EXPECT_EQ(text_of(testing::slot_date(m2144, 6)), std::string("2144/09/21"));
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "date_entry.h"
-#include "month_stepping.h"
+#include "window/date_entry.h"
+#include "window/month_stepping.h"
 #include "test_support.h"
 
 namespace parubo {
@@ -59,12 +59,12 @@ TEST(StepMonth, SameDayAndMonthEndModes) {
             const auto stepped = step_month(m, s.direction);
             ASSERT_TRUE(stepped.has_value());
             EXPECT_EQ(text_of(m.NENGAPPI), s.lands_on);
-            const Date d = *parse_canonical(s.lands_on);
+            const Date d = *testing::parse_canonical(s.lands_on);
             EXPECT_EQ(m.TAISHONEN, static_cast<int>(d.year()));
 
             // The step rebuilt the table of the new year and resolved the new date.
             ASSERT_TRUE(m.SHUKUBI.has_value());
-            EXPECT_EQ(text_of((*m.SHUKUBI)[16]), std::to_string(static_cast<int>(d.year()) + 1) + "/01/01");
+            EXPECT_EQ(text_of(testing::slot_date(m, 16)), std::to_string(static_cast<int>(d.year()) + 1) + "/01/01");
             Module1 fresh = default_module();
             EXPECT_EQ(stepped->results, resolve(fresh, d));
             EXPECT_EQ(text_of(m.KAKUTEIBI), text_of(fresh.KAKUTEIBI));

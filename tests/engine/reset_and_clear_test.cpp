@@ -2,9 +2,9 @@
 // the click on the date label (clear_typed_date). What each clears and keeps.
 #include <gtest/gtest.h>
 
-#include "date_entry.h"
-#include "month_stepping.h"
-#include "reset.h"
+#include "window/date_entry.h"
+#include "window/month_stepping.h"
+#include "window/reset.h"
 #include "test_support.h"
 
 namespace parubo {
@@ -32,7 +32,6 @@ TEST(ResetEngine, ClearsTheDateAndTablesKeepsSettingsAndResults) {
     EXPECT_EQ(m.MODORI, Modori::Nothing);
     EXPECT_EQ(m.GETSUMATSU, 0);
     EXPECT_FALSE(m.SHUKUBI.has_value());
-    EXPECT_FALSE(m.SHUKUMEI.has_value());
     EXPECT_FALSE(m.KEISANHYO.has_value());
 
     EXPECT_EQ(m.DOYOU, 1);

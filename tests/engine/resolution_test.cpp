@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "resolution.h"
+#include "window/resolution.h"
 #include "test_support.h"
 
 namespace parubo {
@@ -48,12 +48,14 @@ void expect_resolution(const ResolutionCase& c) {
     const ResultLabels labels = resolve(m, c.current);
 
     ASSERT_TRUE(m.KEISANHYO.has_value());
-    const WorkTable& table = *m.KEISANHYO;
-    for (std::size_t k = 0; k < c.days.size(); ++k) {
+    const std::vector<DayStatus>& table = m.KEISANHYO->skipped;
+    ASSERT_EQ(table.size() + 1, c.days.size());
+    EXPECT_EQ(c.days.back().total, 0);
+    for (std::size_t k = 0; k < table.size(); ++k) {
         SCOPED_TRACE("record " + std::to_string(k + 1));
         EXPECT_EQ(slashed(table[k].date), slashed(plus_days(c.current, static_cast<int>(k))));
-        EXPECT_EQ(table[k].total, c.days[k].total);
-        EXPECT_EQ(table[k].reason, c.days[k].reason);
+        EXPECT_NE(c.days[k].total, 0);
+        EXPECT_EQ(reason_text(table[k]), c.days[k].reason);
     }
     const int skipped = static_cast<int>(c.days.size()) - 1;
     const Date payday = plus_days(c.current, skipped);
@@ -74,23 +76,12 @@ TEST(KEISAN, WorkedExampleFieldByField) {
     const ResultLabels labels = resolve(m, ymd(2019, 11, 2));
 
     ASSERT_TRUE(m.KEISANHYO.has_value());
-    const WorkTable& t = *m.KEISANHYO;
-    EXPECT_EQ(t[0].weekday, "土曜日");
-    EXPECT_EQ(t[0].saturday, 1);
-    EXPECT_EQ(t[0].total, 1);
-    EXPECT_EQ(t[1].weekday, "日曜日");
-    EXPECT_EQ(t[1].sunday, 3);
-    EXPECT_EQ(t[1].holiday, 7);
-    EXPECT_EQ(t[1].holiday_name, "文化の日");
-    EXPECT_EQ(t[1].substitute, 0);
-    EXPECT_EQ(t[1].total, 10);
-    EXPECT_EQ(t[2].weekday, "月曜日");
-    EXPECT_EQ(t[2].substitute, 9);
-    EXPECT_EQ(t[2].holiday_name, "");
-    EXPECT_EQ(t[2].total, 9);
-    EXPECT_EQ(t[3].total, 0);
-    EXPECT_EQ(t[3].reason, "");
-    EXPECT_EQ(slashed(t[14].date), "2019/11/16");
+    const std::vector<DayStatus>& t = m.KEISANHYO->skipped;
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0], (DayStatus{ymd(2019, 11, 2), DayKind::saturday, {}, {}, true, false}));
+    EXPECT_EQ(t[1], (DayStatus{ymd(2019, 11, 3), DayKind::holiday, "文化の日", {}, false, true}));
+    EXPECT_EQ(t[2], (DayStatus{ymd(2019, 11, 4), DayKind::substitute, {}, "文化の日", false, false}));
+    EXPECT_EQ(text_of(m.KEISANHYO->payday), "2019/11/05");
 
     EXPECT_EQ(m.ZURENISSU, 3);
     EXPECT_EQ(text_of(m.KAKUTEIBI), "2019/11/05");
@@ -280,22 +271,6 @@ TEST(KEISAN, ResultDateTextUsesReiwaTextOnlyWithEraYears) {
     EXPECT_EQ(result_date_text(m, ymd(2019, 5, 1)), "2019年05月01日");
 }
 
-void expect_same_table(const WorkTable& a, const WorkTable& b) {
-    for (int k = 0; k < kWorkDays; ++k) {
-        SCOPED_TRACE("record " + std::to_string(k + 1));
-        EXPECT_EQ(slashed(a[k].date), slashed(b[k].date));
-        EXPECT_EQ(a[k].weekday, b[k].weekday);
-        EXPECT_EQ(a[k].saturday, b[k].saturday);
-        EXPECT_EQ(a[k].sunday, b[k].sunday);
-        EXPECT_EQ(a[k].new_year, b[k].new_year);
-        EXPECT_EQ(a[k].holiday, b[k].holiday);
-        EXPECT_EQ(a[k].holiday_name, b[k].holiday_name);
-        EXPECT_EQ(a[k].substitute, b[k].substitute);
-        EXPECT_EQ(a[k].total, b[k].total);
-        EXPECT_EQ(a[k].reason, b[k].reason);
-    }
-}
-
 // A second resolution shows no trace of the first: compared with the same
 // date resolved in a module that never saw another.
 TEST(KEISAN, TwoCallsInARow) {
@@ -310,7 +285,8 @@ TEST(KEISAN, TwoCallsInARow) {
         EXPECT_EQ(used.ZURENISSU, fresh.ZURENISSU);
         EXPECT_EQ(text_of(used.KAKUTEIBI), text_of(fresh.KAKUTEIBI));
         ASSERT_TRUE(used.KEISANHYO && fresh.KEISANHYO);
-        expect_same_table(*used.KEISANHYO, *fresh.KEISANHYO);
+        EXPECT_EQ(used.KEISANHYO->skipped, fresh.KEISANHYO->skipped);
+        EXPECT_EQ(used.KEISANHYO->payday, fresh.KEISANHYO->payday);
     }
 }
 

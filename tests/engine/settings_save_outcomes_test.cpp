@@ -25,7 +25,7 @@
 #include <csignal>
 #endif
 
-#include "module1.h"
+#include "window/module1.h"
 #include "settings_file/settings_store.h"
 #include "test_support.h"
 

@@ -11,11 +11,11 @@
 #include <random>
 #include <string>
 
-#include "calendar_date.h"
-#include "holiday_calendar.h"
-#include "module1.h"
-#include "resolution.h"
-#include "show_date.h"
+#include "dates/calendar_date.h"
+#include "window/hatabi.h"
+#include "window/module1.h"
+#include "window/resolution.h"
+#include "window/show_date.h"
 
 namespace parubo::testing {
 
@@ -32,8 +32,35 @@ inline std::string slashed(Date d) {
     return buf;
 }
 
+// "yyyy/mm/dd" back to a date; nullopt for anything else.
+inline std::optional<Date> parse_canonical(std::string_view text) {
+    if (text.size() != 10 || text[4] != '/' || text[7] != '/') return std::nullopt;
+    auto number = [&](std::size_t from, std::size_t count) {
+        int n = 0;
+        for (std::size_t i = from; i < from + count; ++i) {
+            if (text[i] < '0' || text[i] > '9') return -1;
+            n = n * 10 + (text[i] - '0');
+        }
+        return n;
+    };
+    return make_date(number(0, 4), number(5, 2), number(8, 2));
+}
+
 // A date as text for readable failure messages; "none" when absent.
 inline std::string text_of(const std::optional<Date>& d) { return d ? slashed(*d) : "none"; }
+
+// A slot of the window's holiday table in m.SHUKUBI: its date and its name,
+// none for an empty slot or one the table does not have.
+inline std::optional<Date> slot_date(const Module1& m, int slot) {
+    if (!m.SHUKUBI || slot < 0 || slot >= static_cast<int>(m.SHUKUBI->size())) return std::nullopt;
+    const auto& holiday = (*m.SHUKUBI)[static_cast<std::size_t>(slot)];
+    return holiday ? std::optional<Date>(holiday->date) : std::nullopt;
+}
+inline std::optional<std::string_view> slot_name(const Module1& m, int slot) {
+    if (!m.SHUKUBI || slot < 0 || slot >= static_cast<int>(m.SHUKUBI->size())) return std::nullopt;
+    const auto& holiday = (*m.SHUKUBI)[static_cast<std::size_t>(slot)];
+    return holiday ? std::optional<std::string_view>(holiday->name) : std::nullopt;
+}
 
 inline constexpr const char* kFullWidthSpace = "\u3000";
 

@@ -8,9 +8,9 @@
 #include <random>
 #include <string>
 
-#include "date_entry.h"
+#include "window/date_entry.h"
 #include "test_support.h"
-#include "utf8.h"
+#include "dates/utf8.h"
 
 namespace parubo {
 namespace {
@@ -102,14 +102,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 // An overlong or cut sequence must not hide a digit or a letter from the
 // count: "R" plus seven bytes of which two make no character is 8 characters.
+// Eight characters are read as a date (its digits give the number the box
+// remembers); any other count is a bad date with no number at all.
 TEST(TypedInputTest, InvalidBytesAreCountedOneEach) {
-    EXPECT_EQ(utf8_character_count("\xFF"), 1u);
-    EXPECT_EQ(utf8_character_count("\xE3\x81"), 2u);
-    EXPECT_EQ(utf8_character_count("\xC0\xB0"), 2u);
-    EXPECT_EQ(utf8_character_count("\xED\xA0\x80"), 3u);
-    EXPECT_EQ(utf8_character_count("日本"), 2u);
-    EXPECT_EQ(utf8_character_count("😀"), 1u);
-    EXPECT_EQ(utf8_character_count(repeated("😀", 10000)), 10000u);
+    EXPECT_EQ(read_typed_date("2019090\xFF").number, 2019090);
+    EXPECT_EQ(read_typed_date("201909\xE3\x81").number, 201909);
+    EXPECT_EQ(read_typed_date("201909\xC0\xB0").number, 201909);
+    EXPECT_EQ(read_typed_date("20190\xED\xA0\x80").number, 20190);
+    EXPECT_EQ(read_typed_date("日本201909").number, 0);
+    EXPECT_EQ(read_typed_date("😀2019090").number, 0);
+    EXPECT_EQ(read_typed_date("😀😀2019090").number, std::nullopt);
+    EXPECT_EQ(read_typed_date(repeated("😀", 10000)).number, std::nullopt);
+    EXPECT_EQ(read_typed_date(repeated("😀", 10000)).message, kMsgBadDate);
 }
 
 // The box starts empty: a paste before any date is still just a bad date,

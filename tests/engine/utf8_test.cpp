@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "utf8.h"
+#include "dates/utf8.h"
 
 namespace parubo {
 namespace {
@@ -47,7 +47,6 @@ class Utf8Table : public ::testing::TestWithParam<Case> {};
 TEST_P(Utf8Table, DecodesEachCharacterOrByte) {
     const Case& c = GetParam();
     EXPECT_EQ(decode_all(c.text), c.expected);
-    EXPECT_EQ(utf8_character_count(c.text), c.expected.size());
 }
 
 using namespace std::string_view_literals;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "date_entry.h"
+#include "window/date_entry.h"
 #include "test_support.h"
 
 namespace parubo {
@@ -155,13 +155,12 @@ TEST_P(WholeRange, EveryTypedDayResolvesToTheFirstBusinessDay) {
             }
             if (m.ZURENISSU != skipped) fail(d, "ZURENISSU " + std::to_string(m.ZURENISSU));
 
-            // The work table against the model, record by record.
-            const WorkTable& table = *m.KEISANHYO;
-            for (int k = 0; k < kWorkDays; ++k) {
-                const sys_days e = d + days{k};
-                if (sys_days{table[k].date} != e || table[k].total != model.total(e)) {
-                    fail(d, "record " + std::to_string(k + 1) + " total " + std::to_string(table[k].total) +
-                                ", expected " + std::to_string(model.total(e)));
+            // The skipped days against the model, day by day.
+            const std::vector<DayStatus>& table = m.KEISANHYO->skipped;
+            for (std::size_t k = 0; k < table.size(); ++k) {
+                const sys_days e = d + days{static_cast<int>(k)};
+                if (sys_days{table[k].date} != e || model.total(e) == 0) {
+                    fail(d, "skipped day " + std::to_string(k + 1) + " is not closed in the model");
                     break;
                 }
             }

@@ -13,7 +13,7 @@
 
 #include "hongamen.h"
 #include "jogai.h"
-#include "module1.h"
+#include "window/module1.h"
 #include "program_windows.h"
 
 class QLabel;

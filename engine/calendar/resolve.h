@@ -1,0 +1,32 @@
+#pragma once
+// From a due date to its payment business day: the one walk every
+// calendar, roll direction and front end goes through.
+#include <optional>
+#include <vector>
+
+#include "calendar/calendar.h"
+
+namespace parubo {
+
+enum class Roll {
+    next,      // the first business day from the due date on
+    previous,  // the last business day up to the due date
+};
+
+struct Resolution {
+    std::optional<Date> payday;  // none when no business day lies within reach
+    // The days passed over, in the order the walk met them: from the due date
+    // on, later and later (next) or earlier and earlier (previous).
+    std::vector<DayStatus> skipped;
+};
+
+// Far more than any run of closed days under any holiday rules; a walk that
+// finds nothing by then gives no payday. A walk back never passes the first
+// day of the date range (1873-01-01): it gives no payday then either.
+inline constexpr int kMaxExaminedDays = 366;
+
+Resolution resolve(Date due, const Calendar& calendar, Roll roll);
+// The same into `out`, whose storage is reused from call to call.
+void resolve(Date due, const Calendar& calendar, Roll roll, Resolution& out);
+
+}  // namespace parubo

@@ -1,0 +1,41 @@
+#include "dates/utf8.h"
+
+namespace parubo {
+
+Utf8Character decode_utf8(std::string_view text, std::size_t pos) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(pos);
+    if (lead < 0x80) return Utf8Character{lead, 1, true};
+
+    // The lead byte gives the length; the allowed range of the second byte
+    // excludes overlong forms (E0, F0), surrogates (ED) and values above
+    // U+10FFFF (F4). C0, C1 and F5..FF start nothing.
+    std::size_t length = 0;
+    char32_t value = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        value = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        value = lead & 0x0F;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        value = lead & 0x07;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return Utf8Character{};
+    }
+    if (text.size() - pos < length) return Utf8Character{};
+    for (std::size_t k = 1; k < length; ++k) {
+        const unsigned char c = byte(pos + k);
+        if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xBF)) return Utf8Character{};
+        value = (value << 6) | (c & 0x3F);
+    }
+    return Utf8Character{value, length, true};
+}
+
+}  // namespace parubo

@@ -1,0 +1,24 @@
+#pragma once
+// Reading UTF-8 one character at a time. Typed text and text for JSON both
+// come from outside and may hold any bytes, so malformed input is reported
+// per byte rather than trusted.
+#include <cstddef>
+#include <string_view>
+
+namespace parubo {
+
+// One decoded character: its code point and how many bytes it took. A byte
+// that does not start a well-formed sequence (a stray continuation byte, an
+// overlong form, a surrogate, a value above U+10FFFF, a sequence cut short)
+// comes back as `valid == false` with length 1, so that decoding goes on
+// with the next byte.
+struct Utf8Character {
+    char32_t code_point = 0;
+    std::size_t length = 1;
+    bool valid = false;
+};
+
+// The character starting at text[pos]; pos must be less than text.size().
+Utf8Character decode_utf8(std::string_view text, std::size_t pos);
+
+}  // namespace parubo
