@@ -25,6 +25,34 @@ std::variant<std::string, TextFileProblem> read_bounded_text_file(const std::fil
     return bytes;
 }
 
+std::string located_message(MessageLanguage language, std::string_view file_name, std::size_t line,
+                            std::string_view sentence, std::string_view detail) {
+    std::string out(file_name);
+    if (line == 0) {
+        out += ": ";
+    } else if (language == MessageLanguage::english) {
+        out += ":" + std::to_string(line) + ": ";
+    } else {
+        out += " " + std::to_string(line) + "行目: ";
+    }
+    out += sentence;
+    if (!detail.empty()) {
+        out += ": ";
+        out += detail;
+    }
+    return out;
+}
+
+std::string file_error_message(MessageLanguage language, std::string_view file_name, int reason, std::size_t line,
+                               std::string_view detail, std::size_t limit, Sentences line_sentences) {
+    if (reason <= static_cast<int>(TextFileFailure::read_error)) {
+        return file_message(language, file_name, {static_cast<TextFileFailure>(reason), std::string(detail)}, limit);
+    }
+    const bool english = language == MessageLanguage::english;
+    return located_message(language, file_name, line, english ? line_sentences.english : line_sentences.japanese,
+                           detail);
+}
+
 std::string_view without_utf8_bom(std::string_view text) {
     constexpr std::string_view kBom = "\xEF\xBB\xBF";
     if (text.starts_with(kBom)) text.remove_prefix(kBom.size());
@@ -57,33 +85,21 @@ std::vector<std::string_view> split_lines(std::string_view text) {
 
 std::string mebibytes_text(std::size_t limit) { return std::to_string(limit / (1024 * 1024)) + " MiB"; }
 
-namespace {
-
-std::string with_reason(std::string sentence, const std::string& reason) {
-    if (!reason.empty()) sentence += ": " + reason;
-    return sentence;
-}
-
-}  // namespace
-
-std::string english_sentence(const TextFileProblem& problem, std::size_t limit) {
+std::string file_message(MessageLanguage language, std::string_view file_name, const TextFileProblem& problem,
+                         std::size_t limit) {
+    const bool english = language == MessageLanguage::english;
+    std::string sentence;
     switch (problem.failure) {
-        case TextFileFailure::cannot_open: return with_reason("cannot open", problem.system_reason);
-        case TextFileFailure::not_a_regular_file: return with_reason("not a regular file", problem.system_reason);
-        case TextFileFailure::too_large: return "larger than " + mebibytes_text(limit);
-        case TextFileFailure::read_error: return with_reason("cannot read", problem.system_reason);
+        case TextFileFailure::cannot_open: sentence = english ? "cannot open" : "開けません"; break;
+        case TextFileFailure::not_a_regular_file:
+            sentence = english ? "not a regular file" : "通常のファイルではありません";
+            break;
+        case TextFileFailure::too_large:
+            sentence = english ? "larger than " + mebibytes_text(limit) : mebibytes_text(limit) + "を超えています";
+            break;
+        case TextFileFailure::read_error: sentence = english ? "cannot read" : "読み込めません"; break;
     }
-    return {};
-}
-
-std::string japanese_sentence(const TextFileProblem& problem, std::size_t limit) {
-    switch (problem.failure) {
-        case TextFileFailure::cannot_open: return with_reason("開けません", problem.system_reason);
-        case TextFileFailure::not_a_regular_file: return with_reason("通常のファイルではありません", problem.system_reason);
-        case TextFileFailure::too_large: return mebibytes_text(limit) + "を超えています";
-        case TextFileFailure::read_error: return with_reason("読み込めません", problem.system_reason);
-    }
-    return {};
+    return located_message(language, file_name, 0, sentence, problem.system_reason);
 }
 
 }  // namespace parubo

@@ -13,8 +13,8 @@ bool DaySpan::contains(Date d) const {
         const sys_days day{d};
         return first <= day && day <= last;
     }
-    const int md = static_cast<int>(static_cast<unsigned>(d.month())) * 100 +
-                   static_cast<int>(static_cast<unsigned>(d.day()));
+    const int md =
+        static_cast<int>(static_cast<unsigned>(d.month())) * 100 + static_cast<int>(static_cast<unsigned>(d.day()));
     if (first_month_day <= last_month_day) return first_month_day <= md && md <= last_month_day;
     return md >= first_month_day || md <= last_month_day;  // over the year end
 }
@@ -31,7 +31,7 @@ std::optional<UserDay> ClosedDays::on(Date d) const {
 
 namespace {
 
-using Reason = ClosedDaysError::Reason;
+using Reason = ClosedDaysReason;
 
 constexpr std::string_view kOpenKeyword = "open";
 constexpr std::string_view kFullWidthSpace = "\u3000";
@@ -188,19 +188,12 @@ std::variant<ClosedDays, ClosedDaysError> parse_closed_days(std::string_view tex
 std::variant<ClosedDays, ClosedDaysError> read_closed_days_file(const std::filesystem::path& path) {
     auto bytes = read_bounded_text_file(path, kClosedDaysFileLimit);
     if (const auto* problem = std::get_if<TextFileProblem>(&bytes)) {
-        constexpr Reason kReasons[] = {Reason::cannot_open, Reason::not_a_regular_file, Reason::too_large,
-                                       Reason::read_error};
-        return ClosedDaysError{kReasons[static_cast<int>(problem->failure)], 0, problem->system_reason};
+        return file_read_error<Reason>(*problem);
     }
     return parse_closed_days(std::get<std::string>(bytes));
 }
 
 namespace {
-
-struct Sentences {
-    std::string_view english;
-    std::string_view japanese;
-};
 
 Sentences line_sentences(Reason reason) {
     switch (reason) {
@@ -215,41 +208,18 @@ Sentences line_sentences(Reason reason) {
     }
 }
 
-std::optional<TextFileProblem> file_problem(const ClosedDaysError& e) {
-    switch (e.reason) {
-        case Reason::cannot_open: return TextFileProblem{TextFileFailure::cannot_open, e.detail};
-        case Reason::not_a_regular_file: return TextFileProblem{TextFileFailure::not_a_regular_file, e.detail};
-        case Reason::too_large: return TextFileProblem{TextFileFailure::too_large, e.detail};
-        case Reason::read_error: return TextFileProblem{TextFileFailure::read_error, e.detail};
-        default: return std::nullopt;
-    }
-}
-
-std::string with_detail(std::string out, std::string_view sentence, std::string_view detail) {
-    out += sentence;
-    if (!detail.empty()) {
-        out += ": ";
-        out += detail;
-    }
-    return out;
+std::string message(MessageLanguage language, const ClosedDaysError& error, std::string_view file_name) {
+    return file_error_message(language, file_name, error, kClosedDaysFileLimit, line_sentences(error.reason));
 }
 
 }  // namespace
 
 std::string english_message(const ClosedDaysError& error, std::string_view file_name) {
-    std::string out(file_name);
-    if (const auto problem = file_problem(error)) return out + ": " + english_sentence(*problem, kClosedDaysFileLimit);
-    out += ":" + std::to_string(error.line) + ": ";
-    return with_detail(std::move(out), line_sentences(error.reason).english, error.detail);
+    return message(MessageLanguage::english, error, file_name);
 }
 
 std::string japanese_message(const ClosedDaysError& error, std::string_view file_name) {
-    std::string out(file_name);
-    if (const auto problem = file_problem(error)) {
-        return out + ": " + japanese_sentence(*problem, kClosedDaysFileLimit);
-    }
-    out += " " + std::to_string(error.line) + "行目: ";
-    return with_detail(std::move(out), line_sentences(error.reason).japanese, error.detail);
+    return message(MessageLanguage::japanese, error, file_name);
 }
 
 }  // namespace parubo

@@ -80,28 +80,22 @@ private:
     std::vector<UserDayRule> open_;
 };
 
-struct ClosedDaysError {
-    enum class Reason {
-        // The file as a whole (line 0).
-        cannot_open,
-        not_a_regular_file,
-        too_large,
-        read_error,
-        // One line.
-        not_utf8,
-        control_character,
-        not_a_date,      // detail: the date text
-        range_backwards,  // detail: the range text
-        range_too_long,   // detail: the range text
-        missing_name,     // detail: the date text
-        name_too_long,    // detail: the name
-    };
-    Reason reason;
-    std::size_t line = 0;  // from 1; 0 for the file as a whole
-    std::string detail;    // the text at fault, or the system's words
-
-    friend bool operator==(const ClosedDaysError&, const ClosedDaysError&) = default;
+enum class ClosedDaysReason {
+    // The file as a whole (line 0); the first four in the order of TextFileFailure.
+    cannot_open,
+    not_a_regular_file,
+    too_large,
+    read_error,
+    // One line.
+    not_utf8,
+    control_character,
+    not_a_date,       // detail: the date text
+    range_backwards,  // detail: the range text
+    range_too_long,   // detail: the range text
+    missing_name,     // detail: the date text
+    name_too_long,    // detail: the name
 };
+using ClosedDaysError = FileError<ClosedDaysReason>;
 
 std::variant<ClosedDays, ClosedDaysError> parse_closed_days(std::string_view text);
 std::variant<ClosedDays, ClosedDaysError> read_closed_days_file(const std::filesystem::path& path);
