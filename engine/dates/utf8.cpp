@@ -38,4 +38,10 @@ Utf8Character decode_utf8(std::string_view text, std::size_t pos) {
     return Utf8Character{value, length, true};
 }
 
+std::size_t utf8_character_count(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++count) pos += decode_utf8(text, pos).length;
+    return count;
+}
+
 }  // namespace parubo

@@ -21,4 +21,7 @@ struct Utf8Character {
 // The character starting at text[pos]; pos must be less than text.size().
 Utf8Character decode_utf8(std::string_view text, std::size_t pos);
 
+// The number of characters in `text`, each malformed byte counting as one.
+std::size_t utf8_character_count(std::string_view text);
+
 }  // namespace parubo

@@ -1,0 +1,225 @@
+#include "calendar/closed_days_file.h"
+
+#include <array>
+
+#include "dates/utf8.h"
+
+namespace parubo {
+
+using namespace std::chrono;
+
+bool DaySpan::contains(Date d) const {
+    if (!yearly) {
+        const sys_days day{d};
+        return first <= day && day <= last;
+    }
+    const int md =
+        static_cast<int>(static_cast<unsigned>(d.month())) * 100 + static_cast<int>(static_cast<unsigned>(d.day()));
+    if (first_month_day <= last_month_day) return first_month_day <= md && md <= last_month_day;
+    return md >= first_month_day || md <= last_month_day;  // over the year end
+}
+
+std::optional<UserDay> ClosedDays::on(Date d) const {
+    for (const UserDayRule& r : open_) {
+        if (r.span.contains(d)) return UserDay{UserDay::Kind::open, r.name};
+    }
+    for (const UserDayRule& r : closed_) {
+        if (r.span.contains(d)) return UserDay{UserDay::Kind::closed, r.name};
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+using Reason = ClosedDaysReason;
+
+constexpr std::string_view kOpenKeyword = "open";
+constexpr std::string_view kFullWidthSpace = "\u3000";
+
+// The length of the blank (space, tab or full-width space) at the start.
+std::size_t blank_length(std::string_view s) {
+    if (s.starts_with(' ') || s.starts_with('\t')) return 1;
+    if (s.starts_with(kFullWidthSpace)) return kFullWidthSpace.size();
+    return 0;
+}
+
+std::string_view trim(std::string_view s) {
+    while (const std::size_t n = blank_length(s)) s.remove_prefix(n);
+    while (!s.empty()) {
+        if (s.ends_with(' ') || s.ends_with('\t')) {
+            s.remove_suffix(1);
+        } else if (s.ends_with(kFullWidthSpace)) {
+            s.remove_suffix(kFullWidthSpace.size());
+        } else {
+            break;
+        }
+    }
+    return s;
+}
+
+// Splits the first word (up to a blank) off `s`; `s` keeps the rest, trimmed.
+std::string_view take_word(std::string_view& s) {
+    std::size_t end = 0;
+    while (end < s.size() && blank_length(s.substr(end)) == 0) ++end;
+    const std::string_view word = s.substr(0, end);
+    s = trim(s.substr(end));
+    return word;
+}
+
+bool has_control_character(std::string_view line) {
+    for (const char c : line) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b < 0x20 && b != '\t') || b == 0x7F) return true;
+    }
+    return false;
+}
+
+// A date text cut into its numbers and the marks between them.
+struct DateParts {
+    std::array<int, 6> numbers{};
+    std::array<int, 6> digit_counts{};
+    std::array<char, 5> marks{};
+    std::size_t count = 0;
+};
+
+std::optional<DateParts> cut_into_parts(std::string_view text) {
+    DateParts p;
+    std::size_t i = 0;
+    for (;;) {
+        if (p.count == p.numbers.size()) return std::nullopt;
+        int digits = 0, value = 0;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9' && digits < 4) {
+            value = value * 10 + (text[i] - '0');
+            ++digits;
+            ++i;
+        }
+        if (digits == 0) return std::nullopt;
+        p.numbers[p.count] = value;
+        p.digit_counts[p.count] = digits;
+        ++p.count;
+        if (i == text.size()) return p;
+        if (text[i] != '/' && text[i] != '-') return std::nullopt;
+        p.marks[p.count - 1] = text[i];
+        ++i;
+    }
+}
+
+// Month and day of one or two digits each, at parts `at` and `at + 1`, as
+// month * 100 + day for a day that some year has (29 February included).
+std::optional<int> month_day(const DateParts& p, std::size_t at) {
+    if (p.digit_counts[at] > 2 || p.digit_counts[at + 1] > 2) return std::nullopt;
+    if (!is_valid_date(2000, p.numbers[at], p.numbers[at + 1])) return std::nullopt;
+    return p.numbers[at] * 100 + p.numbers[at + 1];
+}
+
+std::optional<sys_days> full_date(const DateParts& p, std::size_t at) {
+    if (p.digit_counts[at] != 4 || !month_day(p, at + 1)) return std::nullopt;
+    const auto d = make_date(p.numbers[at], p.numbers[at + 1], p.numbers[at + 2]);
+    if (!d) return std::nullopt;
+    return sys_days{*d};
+}
+
+// The span a date text names, or why it names none.
+std::variant<DaySpan, Reason> read_span(std::string_view text) {
+    const auto parts = cut_into_parts(text);
+    if (!parts) return Reason::not_a_date;
+    const DateParts& p = *parts;
+    DaySpan span;
+    if (p.count == 2 || p.count == 4) {  // m/d or m/d-m/d
+        if (p.marks[0] != '/' || (p.count == 4 && (p.marks[1] != '-' || p.marks[2] != '/'))) {
+            return Reason::not_a_date;
+        }
+        const auto first = month_day(p, 0);
+        const auto last = p.count == 4 ? month_day(p, 2) : first;
+        if (!first || !last) return Reason::not_a_date;
+        span.yearly = true;
+        span.first_month_day = *first;
+        span.last_month_day = *last;
+        return span;
+    }
+    if (p.count == 3 || p.count == 6) {  // y/m/d or y/m/d-y/m/d, each date with / or -
+        if (p.marks[0] != p.marks[1] || (p.count == 6 && (p.marks[2] != '-' || p.marks[3] != p.marks[4]))) {
+            return Reason::not_a_date;
+        }
+        const auto first = full_date(p, 0);
+        const auto last = p.count == 6 ? full_date(p, 3) : first;
+        if (!first || !last) return Reason::not_a_date;
+        if (*last < *first) return Reason::range_backwards;
+        if ((*last - *first).count() >= kLongestDateRange) return Reason::range_too_long;
+        span.first = *first;
+        span.last = *last;
+        return span;
+    }
+    return Reason::not_a_date;
+}
+
+ClosedDaysError line_error(Reason reason, std::size_t line, std::string_view detail = {}) {
+    return ClosedDaysError{reason, line, std::string(detail)};
+}
+
+}  // namespace
+
+std::variant<ClosedDays, ClosedDaysError> parse_closed_days(std::string_view text) {
+    text = without_utf8_bom(text);
+    if (const std::size_t bad = first_line_not_utf8(text)) return line_error(Reason::not_utf8, bad);
+
+    std::vector<UserDayRule> closed, open;
+    const std::vector<std::string_view> lines = split_lines(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t number = i + 1;
+        std::string_view rest = trim(lines[i]);
+        if (rest.empty() || rest.starts_with('#')) continue;
+        if (has_control_character(rest)) return line_error(Reason::control_character, number);
+
+        std::string_view date_text = take_word(rest);
+        const bool is_open = date_text == kOpenKeyword;
+        if (is_open) date_text = take_word(rest);
+        const auto span = read_span(date_text);
+        if (const Reason* r = std::get_if<Reason>(&span)) return line_error(*r, number, date_text);
+
+        const std::string_view name = rest;
+        if (!is_open && name.empty()) return line_error(Reason::missing_name, number, date_text);
+        if (utf8_character_count(name) > kClosedDayNameLimit) return line_error(Reason::name_too_long, number, name);
+        (is_open ? open : closed).push_back(UserDayRule{std::get<DaySpan>(span), std::string(name)});
+    }
+    return ClosedDays(std::move(closed), std::move(open));
+}
+
+std::variant<ClosedDays, ClosedDaysError> read_closed_days_file(const std::filesystem::path& path) {
+    auto bytes = read_bounded_text_file(path, kClosedDaysFileLimit);
+    if (const auto* problem = std::get_if<TextFileProblem>(&bytes)) {
+        return file_read_error<Reason>(*problem);
+    }
+    return parse_closed_days(std::get<std::string>(bytes));
+}
+
+namespace {
+
+Sentences line_sentences(Reason reason) {
+    switch (reason) {
+        case Reason::not_utf8: return {"not UTF-8 text", "UTF-8のテキストではありません"};
+        case Reason::control_character: return {"a control character in the line", "制御文字が含まれています"};
+        case Reason::not_a_date: return {"not a date", "日付として読めません"};
+        case Reason::range_backwards: return {"the range ends before it starts", "期間の終わりが始まりより前です"};
+        case Reason::range_too_long: return {"a range of more than 366 days", "期間が366日を超えています"};
+        case Reason::missing_name: return {"a closed day needs a name", "休業日の名前がありません"};
+        case Reason::name_too_long: return {"a name of more than 64 characters", "名前が64文字を超えています"};
+        default: return {};
+    }
+}
+
+std::string message(MessageLanguage language, const ClosedDaysError& error, std::string_view file_name) {
+    return file_error_message(language, file_name, error, kClosedDaysFileLimit, line_sentences(error.reason));
+}
+
+}  // namespace
+
+std::string english_message(const ClosedDaysError& error, std::string_view file_name) {
+    return message(MessageLanguage::english, error, file_name);
+}
+
+std::string japanese_message(const ClosedDaysError& error, std::string_view file_name) {
+    return message(MessageLanguage::japanese, error, file_name);
+}
+
+}  // namespace parubo
