@@ -16,7 +16,7 @@
 #include "calendar/result_texts.h"
 #include "calendar/window_calendar.h"
 #include "window/month_stepping.h"
-#include "settings_file/settings_store.h"
+#include "window/settings_procedures.h"
 #include "window/show_date.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "window/date_entry.h"
 #include "window/month_stepping.h"
 #include "window/reset.h"
-#include "settings_file/settings_store.h"
+#include "window/settings_procedures.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "window/module1.h"
-#include "settings_file/settings_store.h"
+#include "window/settings_procedures.h"
 
 namespace {
 

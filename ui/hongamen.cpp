@@ -17,7 +17,7 @@
 #include "window/date_entry.h"
 #include "window/reset.h"
 #include "setsumei.h"
-#include "settings_file/settings_store.h"
+#include "window/settings_procedures.h"
 #include "ver.h"
 
 namespace parubo::ui {

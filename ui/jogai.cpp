@@ -7,6 +7,7 @@
 
 #include "activation_tracker.h"
 #include "replace_question.h"
+#include "window/settings_procedures.h"
 
 namespace parubo::ui {
 

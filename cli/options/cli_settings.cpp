@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "settings_file/settings_store.h"
+#include "window/settings_procedures.h"
 
 namespace parubo::cli {
 namespace {

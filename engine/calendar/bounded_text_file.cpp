@@ -1,6 +1,6 @@
 #include "calendar/bounded_text_file.h"
 
-#include "settings_file/private_file.h"
+#include "files/private_file.h"
 #include "dates/utf8.h"
 
 namespace parubo {

@@ -18,6 +18,15 @@ struct SpareNumber {
 };
 using SpareValue = std::variant<std::monostate, SpareNumber, std::string>;
 
+// Bit values of the four day classes: a class is a non-business day only when
+// its setting equals exactly this value.
+inline constexpr int kSaturdayBit = 1;
+inline constexpr int kSundayBit = 2;
+inline constexpr int kHolidayBit = 4;
+inline constexpr int kNewYearBit = 8;
+inline constexpr int kWesternYears = 1;
+inline constexpr int kEraYears = 2;
+
 // Fields 1 to 5, 7 and 8 of SE.DAT (field 6 is always written empty).
 struct Settings {
     SettingValue DOYOU, NICHIYOU, SHUKUJITSU, SHOGATSU, NENHYOJI;

@@ -6,8 +6,7 @@
 #include <limits>
 #include <system_error>
 
-#include "window/module1.h"
-#include "settings_file/private_file.h"
+#include "files/private_file.h"
 
 namespace parubo {
 
@@ -276,12 +275,6 @@ Settings default_settings() {
     return settings;
 }
 
-void set_pattern_after_load(Module1& m) {
-    const int display = value_of(m.NENHYOJI);
-    if (display == kWesternYears) m.HYOJIFMT = DisplayPattern::Kanji;
-    if (display == kEraYears) m.HYOJIFMT = DisplayPattern::Era;
-}
-
 std::string settings_record(const Settings& settings) {
     std::string out;
     for (const auto field : kNumberFields) {
@@ -343,15 +336,6 @@ LoadResult load_settings(const fs::path& folder, const Settings& in_memory) {
         }
     }
     return read_settings_file(path);
-}
-
-LoadResult YOMIKOMI(Module1& m, const fs::path& folder) {
-    LoadResult result = load_settings(folder, m);
-    if (result.settings) {
-        static_cast<Settings&>(m) = *result.settings;
-        set_pattern_after_load(m);
-    }
-    return result;
 }
 
 std::string_view load_problem_text(LoadProblem problem) {
@@ -424,10 +408,6 @@ SaveResult save_settings(const Settings& settings, const fs::path& folder, Unrea
     SaveResult result = write_record(folder, path, record);
     result.old_file_kept = kept;
     return result;
-}
-
-SaveResult KAKIKOMI(const Module1& m, const fs::path& folder, UnreadableFile unreadable) {
-    return save_settings(m, folder, unreadable);
 }
 
 }  // namespace parubo

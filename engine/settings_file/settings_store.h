@@ -12,7 +12,6 @@
 
 namespace parubo {
 
-struct Module1;
 
 inline constexpr std::string_view kSettingsFileName = "SE.DAT";
 
@@ -102,16 +101,5 @@ std::string_view save_status_text(SaveResult::Status status);
 // half-written file.
 SaveResult save_settings(const Settings& settings, const std::filesystem::path& folder,
                          UnreadableFile unreadable = UnreadableFile::Keep);
-
-// The window's procedures over Module1.
-// HYOJIFMT as a settings load leaves it: "yyyy年mm月dd日" for Western years,
-// the era pattern for era years; any other year display keeps it.
-void set_pattern_after_load(Module1& m);
-// Loads as load_settings does; the settings and HYOJIFMT change only when
-// the load gives settings, so a failed load leaves Module1 as it was.
-LoadResult YOMIKOMI(Module1& m, const std::filesystem::path& folder);
-// Saves the settings of Module1.
-SaveResult KAKIKOMI(const Module1& m, const std::filesystem::path& folder,
-                    UnreadableFile unreadable = UnreadableFile::Keep);
 
 }  // namespace parubo

@@ -15,15 +15,6 @@
 
 namespace parubo {
 
-// Bit values of the four day classes: a class is a non-business day only when
-// its setting equals exactly this value.
-inline constexpr int kSaturdayBit = 1;
-inline constexpr int kSundayBit = 2;
-inline constexpr int kHolidayBit = 4;
-inline constexpr int kNewYearBit = 8;
-inline constexpr int kWesternYears = 1;
-inline constexpr int kEraYears = 2;
-
 // The four day classes that the settings can make non-business days.
 enum class DayClass { Saturday, Sunday, Holiday, NewYear };
 

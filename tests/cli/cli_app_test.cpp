@@ -25,7 +25,7 @@
 #include "cli_test_support.h"
 #include "window/date_entry.h"
 #include "window/reset.h"
-#include "settings_file/settings_store.h"
+#include "window/settings_procedures.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "window/module1.h"
-#include "settings_file/settings_store.h"
+#include "window/settings_procedures.h"
 
 namespace parubo {
 namespace {

@@ -33,7 +33,7 @@
 #include <unistd.h>
 #endif
 
-#include "settings_file/settings_store.h"
+#include "window/settings_procedures.h"
 #include "test_support.h"
 
 namespace parubo {

@@ -26,7 +26,7 @@
 #endif
 
 #include "window/module1.h"
-#include "settings_file/settings_store.h"
+#include "window/settings_procedures.h"
 #include "test_support.h"
 
 #ifndef _WIN32

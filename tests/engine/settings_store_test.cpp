@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "settings_file/settings_store.h"
+#include "window/settings_procedures.h"
 #include "test_support.h"
 
 namespace parubo {

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "settings_file/settings_store.h"
+#include "window/settings_procedures.h"
 #include "test_support.h"
 
 namespace parubo {

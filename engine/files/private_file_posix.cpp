@@ -10,8 +10,8 @@
 #include <system_error>
 #include <utility>
 
-#include "settings_file/private_file.h"
-#include "settings_file/private_file_platform.h"
+#include "files/private_file.h"
+#include "files/private_file_platform.h"
 
 namespace parubo::os {
 

@@ -17,8 +17,8 @@
 #include <cerrno>
 #include <system_error>
 
-#include "settings_file/private_file.h"
-#include "settings_file/private_file_platform.h"
+#include "files/private_file.h"
+#include "files/private_file_platform.h"
 
 namespace parubo::os {
 

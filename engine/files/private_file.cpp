@@ -1,10 +1,10 @@
-#include "settings_file/private_file.h"
+#include "files/private_file.h"
 
 #include <cerrno>
 #include <random>
 #include <utility>
 
-#include "settings_file/private_file_platform.h"
+#include "files/private_file_platform.h"
 
 namespace parubo::os {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "settings_file/private_file.h"
+#include "files/private_file.h"
 
 namespace parubo::os::platform {
 
