@@ -13,6 +13,7 @@ if(WAY STREQUAL "find_package")
   run_checked("configuring the example"
     COMMAND "${CMAKE_COMMAND}" -S "${WORK_DIR}/source" -B "${WORK_DIR}/build"
             "-DCMAKE_PREFIX_PATH=${PREFIX}" "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_CXX_FLAGS=${FLAGS}"
+            "-DCMAKE_EXE_LINKER_FLAGS=${LINK_FLAGS}"
             -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF)
   # The package found must be the one just installed, not one elsewhere.
   file(STRINGS "${WORK_DIR}/build/CMakeCache.txt" found REGEX "^parubo_DIR:")
@@ -30,7 +31,7 @@ elseif(WAY STREQUAL "pkg-config")
     run_checked("pkg-config --${part}" COMMAND "${PKG_CONFIG}" --${part} parubo)
     separate_arguments(${part} UNIX_COMMAND "${run_output}")
   endforeach()
-  separate_arguments(flags UNIX_COMMAND "${FLAGS}")
+  separate_arguments(flags UNIX_COMMAND "${FLAGS} ${LINK_FLAGS}")
   file(MAKE_DIRECTORY "${WORK_DIR}/build")
   run_checked("compiling the example"
     COMMAND "${CXX}" -std=c++20 ${flags} ${cflags} "${WORK_DIR}/source/payday.cpp" ${libs} -o "${program}")
