@@ -63,6 +63,7 @@ ParsedCommandLine parse_command_line(std::span<const std::string> args);
 // the --version line.
 std::string_view short_usage();
 std::string_view full_usage();
+std::string_view full_usage_japanese();  // the --help text in Japanese
 std::string_view version_line();
 
 // The names of the choices as the options spell them.

@@ -11,8 +11,10 @@
 #include "calendar/holiday_listing.h"
 #include "dates/month_step.h"
 #include "escaping.h"
+#include "help_language.h"
 #include "payment_resolver.h"
 #include "typed_dates/typed_date.h"
+#include "user_language.h"
 #include "writer.h"
 
 namespace parubo::cli {
@@ -224,7 +226,7 @@ int run_cli(std::span<const std::string> args, std::istream& in, std::ostream& o
     }
     const CliOptions& options = *parsed.options;
     if (options.help || options.version) {
-        out << (options.help ? full_usage() : version_line());
+        out << (options.help ? help_text(user_reads_japanese()) : version_line());
         out.flush();
         if (out) return 0;
         err << kProgramName << ": cannot write the output\n";
