@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -350,6 +351,31 @@ TEST(CliWindowListing, ListsTheSubstitutesItsResolutionSkips) {
         if (y == 2024) {
             EXPECT_TRUE(listed.contains("2024/02/12"));
         }
+    }
+}
+
+// From 2100 on the law calendar takes its equinox days from astronomy: they
+// are the days of the equinox instants in Japan Standard Time computed by
+// PyEphem, the four years the approximation formula gets wrong (2107, 2154,
+// 2169, 2187) among them.
+TEST(CliEquinoxDays, LawCalendarFollowsTheEquinoxesFrom2100) {
+    std::map<std::string, std::string> expected;  // yyyy/mm/dd -> name
+    std::istringstream ephem(read_file(kEngineData / "equinoxes_ephem_1900_2199.tsv"));
+    for (std::string line; std::getline(ephem, line);) {
+        if (line.empty() || line[0] == '#' || std::stoi(line.substr(0, 4)) < 2100) continue;
+        std::string day = line.substr(line.find('\t', 5) + 1, 10);
+        day[4] = day[7] = '/';
+        expected[day] = line[5] == '3' ? "春分の日" : "秋分の日";
+    }
+    ASSERT_EQ(expected.size(), 200u);
+    std::map<std::string, std::string> listed;
+    for (const auto& line : lines_of(run({"--calendar", "law", "--list-holidays", "2100:2199", "--json"}).out)) {
+        const auto name = json_value(line, "name");
+        if (name == "春分の日" || name == "秋分の日") listed[json_value(line, "date")] = name;
+    }
+    EXPECT_EQ(listed, expected);
+    for (const char* day : {"2107/09/23", "2154/03/21", "2169/09/22", "2187/03/21"}) {
+        EXPECT_TRUE(listed.contains(day)) << day;
     }
 }
 
