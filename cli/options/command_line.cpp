@@ -167,7 +167,7 @@ std::string check_combinations(const CliOptions& options, const Given& given) {
         if (given.months || given.until) return "--list-holidays takes neither --months nor --until";
     }
     if (options.year_end && options.calendar == CalendarChoice::Window) {
-        return "--year-end needs --calendar law or bank: the window's calendar has no 31 December class";
+        return "--year-end needs --calendar bank, law or government: the window's calendar has no year-end class";
     }
     return check_calendar_data_options(options);
 }

@@ -121,16 +121,17 @@ TEST_F(CliCalendarData, ClosedDaysMovePaymentsWithTheirNames) {
         std::vector<std::string> args;
         std::string text;
     };
+    // The first five reason lines; the window shows no more.
+    const std::string founding_day =
+        "年月日：2027/04/30 金曜日\n"
+        "パルボ：　2027/05/06 木曜日\n"
+        "　2027/04/30は 創立記念日\n"
+        "　2027/05/01は 土曜日\n"
+        "　2027/05/02は 日曜日\n"
+        "　2027/05/03は 憲法記念日\n"
+        "　2027/05/04は みどりの日\n";
     const Case cases[] = {
-        {{"20270430"},
-         "年月日：2027/04/30 金曜日\n"
-         "パルボ：　2027/05/06 木曜日\n"
-         "　2027/04/30は 創立記念日\n"
-         "　2027/05/01は 土曜日\n"
-         "　2027/05/02は 日曜日\n"
-         "　2027/05/03は 憲法記念日\n"
-         "　2027/05/04は みどりの日\n"
-         "　2027/05/05は こどもの日\n"},
+        {{"20270430"}, founding_day + "　2027/05/05は こどもの日\n"},
         {{"20270508"}, "年月日：2027/05/08 土曜日\nパルボ：　2027/05/08 土曜日\n"},
         {{"20261229"},
          "年月日：2026/12/29 火曜日\n"
@@ -142,14 +143,7 @@ TEST_F(CliCalendarData, ClosedDaysMovePaymentsWithTheirNames) {
          "　2027/01/02は 土曜日／年末年始休業\n"
          "　2027/01/03は 日曜日／年末年始休業\n"},
         // Over the window's calendar too: its five lines.
-        {{"--calendar", "window", "20270430"},
-         "年月日：2027/04/30 金曜日\n"
-         "パルボ：　2027/05/06 木曜日\n"
-         "　2027/04/30は 創立記念日\n"
-         "　2027/05/01は 土曜日\n"
-         "　2027/05/02は 日曜日\n"
-         "　2027/05/03は 憲法記念日\n"
-         "　2027/05/04は みどりの日\n"},
+        {{"--calendar", "window", "20270430"}, founding_day},
     };
     for (const auto& c : cases) {
         auto args = c.args;

@@ -94,7 +94,9 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
         {"list open end", {"--list-holidays", "2019:"}, "--list-holidays needs"},
         {"list with a date", {"--list-holidays", "2019", "20191102"}, "--list-holidays takes no DATE"},
         {"list with months", {"--list-holidays", "2019", "--months", "2"}, "neither --months nor --until"},
-        {"year end in the window", {"--calendar", "window", "--year-end", "on", "1"}, "--year-end needs --calendar law or bank"},
+        {"year end in the window",
+         {"--calendar", "window", "--year-end", "on", "1"},
+         "--year-end needs --calendar bank, law or government"},
         {"year end bad value", {"--calendar=law", "--year-end", "yes"}, "--year-end needs 'on' or 'off'"},
         {"version takes no value", {"--version=1"}, "option '--version' takes no value"},
     };
