@@ -2,23 +2,10 @@
 
 #include <algorithm>
 
+#include "calendar/official_horizon.h"
 #include "window/resolution.h"
 
 namespace parubo::cli {
-
-ClosedDayClasses enacted_closed_classes(const CliOptions& options, const Module1& m) {
-    if (options.calendar != CalendarChoice::Bank) return closed_day_classes(m);
-    ClosedDayClasses closed = kAllClassesClosed;
-    if (options.saturday) closed.saturdays = *options.saturday;
-    if (options.sunday) closed.sundays = *options.sunday;
-    if (options.holidays) closed.holidays = *options.holidays;
-    if (options.new_year) closed.new_year = *options.new_year;
-    return closed;
-}
-
-bool year_end_closed(const CliOptions& options) {
-    return options.year_end.value_or(options.calendar == CalendarChoice::Bank);
-}
 
 DateStyle result_date_style(const Module1& m) {
     Module1 resolved = m;
@@ -26,26 +13,15 @@ DateStyle result_date_style(const Module1& m) {
     return date_style(resolved);
 }
 
-PaymentResolver::PaymentResolver(const CliOptions& options, const Module1& m)
+PaymentResolver::PaymentResolver(const CliOptions& options, const Module1& m, CalendarData data)
     : calendar_(options.calendar),
       roll_(options.roll == RollDirection::Previous ? Roll::previous : Roll::next),
       style_(result_date_style(m)),
-      window_closed_(closed_day_classes(m)),
-      enacted_(enacted_closed_classes(options, m), year_end_closed(options)) {}
-
-const Calendar& PaymentResolver::calendar_for(Date due) {
-    if (calendar_ != CalendarChoice::Window) return enacted_;
-    const int y = static_cast<int>(due.year());
-    if (!window_ || window_year_ != y) {
-        window_.emplace(window_holidays(y), window_closed_);
-        window_year_ = y;
-    }
-    return *window_;
-}
+      calendars_(options, m, std::move(data)) {}
 
 PaymentRow PaymentResolver::row(std::string_view input, Date due) {
     date_text_ = date_text(style_, due);
-    resolve(due, calendar_for(due), roll_, resolution_);
+    resolve(due, calendars_.for_due_date(due), roll_, resolution_);
     const std::vector<DayStatus>& skipped = resolution_.skipped;
     const bool window = calendar_ == CalendarChoice::Window;
     // Rolling forward, the window shows no payment day when it finds none
@@ -62,7 +38,7 @@ PaymentRow PaymentResolver::row(std::string_view input, Date due) {
         if (i < skipped.size()) reasons_[i] = reason_line(style_, skipped[i]);
     }
     PaymentRow row{input, due, weekday_name(due), date_text_, std::nullopt, {}, {}, static_cast<int>(skipped.size()),
-                   reasons_};
+                   reasons_, is_projected(due, resolution_, calendars_.horizon())};
     if (found) {
         payday_text_ = payday_label(style_, *resolution_.payday);
         row.payday = resolution_.payday;

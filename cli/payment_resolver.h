@@ -8,46 +8,31 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar/enacted_calendar.h"
 #include "calendar/resolve.h"
 #include "calendar/result_texts.h"
-#include "calendar/window_calendar.h"
+#include "calendar_stack.h"
 #include "command_line.h"
 #include "output_rows.h"
 #include "window/module1.h"
 
 namespace parubo::cli {
 
-// The classes the law and bank calendars close: for law those of the
-// settings in `m` (the switches already applied to them), for bank every
-// class whatever the settings say, with the switches of the command line
-// applied after the preset. Year end only where --year-end or the preset
-// closes it.
-ClosedDayClasses enacted_closed_classes(const CliOptions& options, const Module1& m);
-bool year_end_closed(const CliOptions& options);
-
 // How dates are written after a resolution under the settings in `m`.
 DateStyle result_date_style(const Module1& m);
 
 class PaymentResolver {
 public:
-    PaymentResolver(const CliOptions& options, const Module1& m);
+    PaymentResolver(const CliOptions& options, const Module1& m, CalendarData data);
 
     // The row for the due date. The row points into this resolver until the
     // next call.
     PaymentRow row(std::string_view input, Date due);
 
 private:
-    const Calendar& calendar_for(Date due);
-
     CalendarChoice calendar_;
     Roll roll_;
     DateStyle style_;
-    ClosedDayClasses window_closed_;
-    EnactedCalendar enacted_;
-    // The window resolves with the table of the due date's year.
-    std::optional<WindowCalendar> window_;
-    int window_year_ = 0;
+    CalendarStack calendars_;
     Resolution resolution_;
     std::string date_text_;
     std::string payday_text_;

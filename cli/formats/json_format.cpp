@@ -12,6 +12,12 @@ void append_member(std::string& out, std::string_view key, std::string_view valu
     append_json_string(out, value);
 }
 
+// Appends `, "projected": true` or false.
+void append_projected(std::string& out, bool projected) {
+    out += ", \"projected\": ";
+    out += projected ? "true" : "false";
+}
+
 // JSON Lines: one object per due date or holiday; a rejected date as
 // {"input", "error"}.
 class JsonWriter final : public OutputWriter {
@@ -35,7 +41,9 @@ public:
             first = false;
             append_json_string(out_, reason);
         }
-        out_ += "]}\n";
+        out_ += "]";
+        append_projected(out_, row.projected);
+        out_ += "}\n";
     }
     void row(const HolidayRow& row) override {
         out_ += "{\"date\": ";
@@ -44,6 +52,7 @@ public:
         append_member(out_, "date_text", row.date_text);
         append_member(out_, "name", row.name);
         append_member(out_, "kind", row.kind);
+        append_projected(out_, row.projected);
         out_ += "}\n";
     }
     void rejected(std::string_view input, std::string_view message) override {

@@ -25,6 +25,9 @@ struct PaymentRow {
     // "<date>は <reason>" per skipped day; the window's five lines keep their
     // empty ones, which the text formats leave out.
     std::span<const std::string> reasons;
+    // Some day examined, from the due date to the payday, lies after the
+    // last official holiday list: the answer rests on predicted holidays.
+    bool projected = false;
 };
 
 // One day of a holiday listing.
@@ -33,7 +36,8 @@ struct HolidayRow {
     std::string_view weekday;
     std::string_view date_text;  // the date as the result lines show it
     std::string_view name;       // the holiday's name, or the reason of a bank closing day
-    std::string_view kind;       // statutory, substitute, citizens, one_off or bank
+    std::string_view kind;       // statutory, substitute, citizens, one_off, bank or closed
+    bool projected = false;      // the day lies after the last official holiday list
 };
 
 // Names that make the UIDs of calendar events stable and distinct between

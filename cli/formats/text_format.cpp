@@ -5,6 +5,11 @@
 namespace parubo::cli {
 namespace {
 
+// After a listed holiday past the last official list.
+constexpr std::string_view kProjectedMark = "（予測）";
+// Under a projected answer.
+constexpr std::string_view kProjectedNote = "※ 予測：公表された祝日の一覧より先の日を含みます";
+
 // Appends the texts separated by spaces, and LF.
 void append_line(std::string& out, std::initializer_list<std::string_view> texts) {
     bool first = true;
@@ -26,7 +31,13 @@ public:
         written_ = true;
         append_payment_block(out_, row);
     }
-    void row(const HolidayRow& row) override { append_line(out_, {row.date_text, row.weekday, row.name}); }
+    void row(const HolidayRow& row) override {
+        if (row.projected) {
+            append_line(out_, {row.date_text, row.weekday, row.name, kProjectedMark});
+        } else {
+            append_line(out_, {row.date_text, row.weekday, row.name});
+        }
+    }
 
 private:
     bool written_ = false;
@@ -44,6 +55,11 @@ void append_payment_block(std::string& out, const PaymentRow& row) {
         if (reason.empty()) continue;
         out += kIndent;
         out += reason;
+        out += '\n';
+    }
+    if (row.projected) {
+        out += kIndent;
+        out += kProjectedNote;
         out += '\n';
     }
 }

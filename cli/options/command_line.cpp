@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "calendar_data_options.h"
+#include "cli_dates.h"
 #include "escaping.h"
 #include "typed_dates/typed_date.h"
 #include "window/module1.h"
@@ -23,6 +25,7 @@ constexpr OptionName kOptions[] = {
     {"--until", ValueKind::Required},    {"--settings", ValueKind::Required}, {"--list-holidays", ValueKind::Required},
     {"--saturday", ValueKind::Required}, {"--sunday", ValueKind::Required},   {"--holidays", ValueKind::Required},
     {"--new-year", ValueKind::Required}, {"--year-end", ValueKind::Required},
+    {"--closed", ValueKind::Required},   {"--holidays-csv", ValueKind::Required}, {"--bom", ValueKind::None},
 };
 
 std::optional<bool> parse_switch(std::string_view value) {
@@ -73,6 +76,7 @@ std::optional<CalendarChoice> parse_calendar(std::string_view value) {
     if (value == "window") return CalendarChoice::Window;
     if (value == "law") return CalendarChoice::Law;
     if (value == "bank") return CalendarChoice::Bank;
+    if (value == "government") return CalendarChoice::Government;
     return std::nullopt;
 }
 
@@ -95,6 +99,7 @@ struct Given {
 
 // Sets one option on `options`; returns an error text or "" when fine.
 std::string apply_option(CliOptions& options, Given& given, std::string_view name, std::string_view value) {
+    if (auto error = apply_calendar_data_option(options, name, value)) return *error;
     if (name == "--help") {
         options.help = true;
     } else if (name == "--version") {
@@ -111,7 +116,7 @@ std::string apply_option(CliOptions& options, Given& given, std::string_view nam
         options.format = *format;
     } else if (name == "--calendar") {
         auto calendar = parse_calendar(value);
-        if (!calendar) return "--calendar needs window, law or bank, not " + quoted(value);
+        if (!calendar) return "--calendar needs bank, law, government or window, not " + quoted(value);
         options.calendar = *calendar;
     } else if (name == "--roll") {
         auto roll = parse_roll(value);
@@ -123,7 +128,7 @@ std::string apply_option(CliOptions& options, Given& given, std::string_view nam
         options.months = *n;
         given.months = true;
     } else if (name == "--until") {
-        const TypedDate until = read_typed_date_or_iso(value);
+        const TypedDate until = read_cli_date(value);
         if (!until.date) return "--until " + quoted(value) + ": " + std::string(until.message);
         options.until = until.date;
         given.until = true;
@@ -162,9 +167,9 @@ std::string check_combinations(const CliOptions& options, const Given& given) {
         if (given.months || given.until) return "--list-holidays takes neither --months nor --until";
     }
     if (options.year_end && options.calendar == CalendarChoice::Window) {
-        return "--year-end needs --calendar law or bank: the window's calendar has no 31 December class";
+        return "--year-end needs --calendar bank, law or government: the window's calendar has no year-end class";
     }
-    return {};
+    return check_calendar_data_options(options);
 }
 
 }  // namespace
@@ -222,6 +227,7 @@ std::string_view calendar_name(CalendarChoice calendar) {
     switch (calendar) {
         case CalendarChoice::Law: return "law";
         case CalendarChoice::Bank: return "bank";
+        case CalendarChoice::Government: return "government";
         case CalendarChoice::Window: break;
     }
     return "window";

@@ -18,7 +18,8 @@ inline constexpr int kMaxMonths = 100000;
 enum class CalendarChoice {
     Window,  // the window's calendar: holiday rules as of 1 May 2019
     Law,     // the holidays as enacted, with the day classes of the settings
-    Bank,    // the holidays as enacted, and every day a bank is closed
+    Bank,    // the default: the holidays as enacted, and every day a bank is closed
+    Government,  // the holidays as enacted, weekends and 29 December to 3 January
 };
 
 // Which business day a due date on a non-business day moves to.
@@ -34,7 +35,7 @@ struct CliOptions {
     bool help = false;
     bool version = false;
     OutputFormat format = OutputFormat::Text;
-    CalendarChoice calendar = CalendarChoice::Window;
+    CalendarChoice calendar = CalendarChoice::Bank;
     RollDirection roll = RollDirection::Next;
     // The date and then months-1 steps forward, or -months-1 steps back when
     // negative; never 0.
@@ -48,6 +49,10 @@ struct CliOptions {
     std::optional<bool> saturday, sunday, holidays, new_year, year_end;
     std::optional<int> year_display;  // kWesternYears or kEraYears
     std::vector<std::string> dates;   // empty: read standard input
+    // What the user teaches the calendar (calendar_data_options.cpp).
+    std::optional<std::string> closed_file;   // --closed: the user's closed and open days
+    std::optional<std::string> holidays_csv;  // --holidays-csv: the official list of holidays
+    bool bom = false;                         // --bom: a UTF-8 byte-order mark before CSV output
 };
 
 struct ParsedCommandLine {

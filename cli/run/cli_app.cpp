@@ -13,6 +13,8 @@
 #include "escaping.h"
 #include "help_language.h"
 #include "payment_resolver.h"
+#include "window/resolution.h"
+#include "cli_dates.h"
 #include "typed_dates/typed_date.h"
 #include "user_language.h"
 #include "writer.h"
@@ -72,11 +74,11 @@ RunNames run_names(const CliOptions& options) { return {calendar_name(options.ca
 
 class DateChecker {
 public:
-    DateChecker(const Module1& m, const CliOptions& options, OutputBuffers& output)
+    DateChecker(const Module1& m, const CliOptions& options, CalendarData data, OutputBuffers& output)
         : options_(options),
           output_(output),
           writer_(make_writer(options.format, RowKind::Payments, output.out_text, run_names(options))),
-          resolver_(options, m) {
+          resolver_(options, m, std::move(data)) {
         writer_->begin();
     }
 
@@ -85,7 +87,7 @@ public:
     // of the line `input` was cut from. False once the output cannot be
     // written.
     bool check(std::string_view input, std::size_t full_size) {
-        const TypedDate typed = read_typed_date_or_iso(input);
+        const TypedDate typed = read_cli_date(input);
         if (!typed.date) {
             reject(input, full_size, typed.message);
             return output_.flush_if_full();
@@ -152,22 +154,34 @@ std::string_view kind_name(HolidayKind kind) {
     return "statutory";
 }
 
+// The listed days of a year in the chosen calendar, with what the user's
+// files teach it.
+std::vector<HolidayRecord> listed_days(const CliOptions& options, const Module1& m, const CalendarStack& stack, int y) {
+    std::vector<HolidayRecord> days;
+    switch (options.calendar) {
+        case CalendarChoice::Window: days = window_holiday_list_with_substitutes(y, closed_day_classes(m)); break;
+        case CalendarChoice::Government: days = government_holiday_list(y); break;
+        case CalendarChoice::Law:
+        case CalendarChoice::Bank: days = enacted_holiday_list(y, options.calendar == CalendarChoice::Bank); break;
+    }
+    if (const auto* list = stack.official_list()) apply_official_list(days, *list, y);
+    if (const auto* closed = stack.closed_days()) apply_closed_days(days, *closed, y);
+    return days;
+}
+
 // --list-holidays: every listed day of the chosen calendar through the
 // writer of the format, dates written as the result lines write them.
-int list_holidays_run(const CliOptions& options, const Module1& m, OutputBuffers& output) {
+int list_holidays_run(const CliOptions& options, const Module1& m, CalendarData data, OutputBuffers& output) {
+    const CalendarStack stack(options, m, std::move(data));
     auto writer = make_writer(options.format, RowKind::Holidays, output.out_text, run_names(options));
     writer->begin();
     const DateStyle style = result_date_style(m);
     std::string date_line, name;
     for (int y = options.list_holidays->first; y <= options.list_holidays->last; ++y) {
-        const std::vector<HolidayRecord> days =
-            options.calendar == CalendarChoice::Window
-                ? window_holiday_list(y)
-                : enacted_holiday_list(y, options.calendar == CalendarChoice::Bank);
-        for (const HolidayRecord& d : days) {
+        for (const HolidayRecord& d : listed_days(options, m, stack, y)) {
             date_line = date_text(style, d.date);
             name = listed_name(d);
-            writer->row({d.date, weekday_name(d.date), date_line, name, kind_name(d.kind)});
+            writer->row({d.date, weekday_name(d.date), date_line, name, kind_name(d.kind), d.date > stack.horizon()});
             if (!output.flush_if_full()) return 1;
         }
     }
@@ -238,8 +252,15 @@ int run_cli(std::span<const std::string> args, std::istream& in, std::ostream& o
         err << kProgramName << ": " << visible_text(*error) << '\n';
         return 2;
     }
+    auto data = load_calendar_data(options);
+    if (auto* error = std::get_if<std::string>(&data)) {
+        err << kProgramName << ": " << visible_text(*error) << '\n';
+        return 2;
+    }
     OutputBuffers output(out, err);
-    if (options.list_holidays) return list_holidays_run(options, m, output);
+    // Excel reads a CSV file as UTF-8 only when it starts with a byte-order mark.
+    if (options.bom) output.out_text += "\xEF\xBB\xBF";
+    if (options.list_holidays) return list_holidays_run(options, m, std::move(std::get<CalendarData>(data)), output);
     if (options.dates.empty() && input_problem) {
         if (auto problem = input_problem()) {
             err << kProgramName << ": " << *problem << '\n';
@@ -247,7 +268,7 @@ int run_cli(std::span<const std::string> args, std::istream& in, std::ostream& o
         }
     }
 
-    DateChecker checker(m, options, output);
+    DateChecker checker(m, options, std::move(std::get<CalendarData>(data)), output);
     if (options.dates.empty()) {
         if (!check_lines(in, checker)) return 1;
     } else {

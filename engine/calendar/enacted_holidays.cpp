@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bitset>
 
+#include "calendar/equinox.h"
+
 namespace parubo {
 namespace {
 
@@ -169,12 +171,26 @@ void add_national_holidays(YearInProgress& year_days, int y) {
 
 }  // namespace
 
-year_month_day enacted_vernal_equinox(int y) {
+year_month_day approximate_vernal_equinox(int y) {
     return year{y} / March / day{equinox_day_of_month(y, 20'835'700, 20'843'100, 21'851'000)};
 }
 
-year_month_day enacted_autumnal_equinox(int y) {
+year_month_day approximate_autumnal_equinox(int y) {
     return year{y} / September / day{equinox_day_of_month(y, 23'258'800, 23'248'800, 24'248'800)};
+}
+
+year_month_day enacted_vernal_equinox(int y) {
+    if (y >= kFirstAstronomicalEquinoxYear) {
+        if (const auto japan = equinox_in_japan(y, Equinox::march)) return japan->day;
+    }
+    return approximate_vernal_equinox(y);
+}
+
+year_month_day enacted_autumnal_equinox(int y) {
+    if (y >= kFirstAstronomicalEquinoxYear) {
+        if (const auto japan = equinox_in_japan(y, Equinox::september)) return japan->day;
+    }
+    return approximate_autumnal_equinox(y);
 }
 
 EnactedYear enacted_holidays(int y) {

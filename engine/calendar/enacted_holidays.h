@@ -4,7 +4,7 @@
 // each year under the rules of that year, substitute holidays, citizens'
 // holidays and the days set by special laws. Years after the last published
 // list follow the rules as they stand now, with the equinox days from the
-// approximation formula.
+// approximation formula up to 2099 and from astronomy for 2100-2199.
 #include <array>
 #include <chrono>
 #include <cstddef>
@@ -44,6 +44,14 @@ EnactedYear enacted_holidays(int year);
 
 // Equinox days by the published approximation (exact for every announced
 // year so far; an extrapolation after 2150).
+std::chrono::year_month_day approximate_vernal_equinox(int year);
+std::chrono::year_month_day approximate_autumnal_equinox(int year);
+
+// The equinox days of the enacted calendar: the approximation up to 2099,
+// the day of the equinox instant in Japan Standard Time (equinox.h) for
+// 2100-2199, where the formula is wrong in four years (2107, 2154, 2169 and
+// 2187), and the approximation again after 2199.
+inline constexpr int kFirstAstronomicalEquinoxYear = 2100;
 std::chrono::year_month_day enacted_vernal_equinox(int year);
 std::chrono::year_month_day enacted_autumnal_equinox(int year);
 

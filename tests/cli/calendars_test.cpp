@@ -54,9 +54,10 @@ std::vector<std::string> json_reasons(const std::string& line) {
 }
 
 // The example the calendars disagree on: 2026/09/22 is a citizens'
-// holiday by law, a business day in the window's rules.
+// holiday by law, a business day in the window's rules. With no --calendar
+// the answer is the bank's.
 TEST(CliCalendars, WindowAndLawDisagreeOn20260922) {
-    const auto window = run({"20260919"});
+    const auto window = run({"--calendar", "window", "20260919"});
     EXPECT_EQ(window.status, 0);
     EXPECT_EQ(window.out,
               "年月日：2026/09/19 土曜日\n"
@@ -64,8 +65,8 @@ TEST(CliCalendars, WindowAndLawDisagreeOn20260922) {
               "　2026/09/19は 土曜日\n"
               "　2026/09/20は 日曜日\n"
               "　2026/09/21は 敬老の日\n");
-    for (const char* calendar : {"law", "bank"}) {
-        const auto law = run({"--calendar", calendar, "20260919"});
+    for (const char* calendar : {"law", "bank", ""}) {
+        const auto law = *calendar ? run({"--calendar", calendar, "20260919"}) : run({"20260919"});
         EXPECT_EQ(law.status, 0);
         EXPECT_EQ(law.out,
                   "年月日：2026/09/19 土曜日\n"
@@ -93,7 +94,7 @@ TEST(CliCalendars, TenDayRunListsEverySkippedDay) {
                                   "2019/05/03は 憲法記念日", "2019/05/04は 土曜日／みどりの日",
                                   "2019/05/05は 日曜日／こどもの日", "2019/05/06は 日曜日＋こどもの日の振替休日"}));
     // The window's five lines, with the one-off days as business days.
-    const auto window = run({"--json", "2019-04-27"});
+    const auto window = run({"--calendar", "window", "--json", "2019-04-27"});
     EXPECT_EQ(json_values(window.out, "payday"), std::vector<std::string>{"2019/04/30"});
     EXPECT_EQ(json_reasons(window.out).size(), 5u);
 }
@@ -128,7 +129,7 @@ TEST(CliRoll, PreviousAcrossNewYearNewestFirst) {
 // The window's calendar rolls back too, over its own rules and with its five
 // reason lines.
 TEST(CliRoll, WindowCalendarBackwardsKeepsItsFiveLines) {
-    const auto r = run({"--roll", "previous", "--json", "20191104"});
+    const auto r = run({"--calendar", "window", "--roll", "previous", "--json", "20191104"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(json_values(r.out, "payday"), std::vector<std::string>{"2019/11/01"});
     EXPECT_EQ(json_reasons(r.out),
@@ -180,7 +181,8 @@ TEST_F(CliBankPreset, OverridesTheSettingsFileButNotTheSwitches) {
         std::string payday;
     };
     const Case cases[] = {
-        {"file alone: every day a business day", {"--settings", path}, "2019/09/07"},
+        {"window keeps the file's classes", {"--calendar", "window", "--settings", path}, "2019/09/07"},
+        {"no calendar is the bank's", {"--settings", path}, "2019/09/09"},
         {"law keeps the file's classes", {"--calendar", "law", "--settings", path}, "2019/09/07"},
         {"bank over the file", {"--calendar", "bank", "--settings", path}, "2019/09/09"},
         {"switch after the preset", {"--calendar", "bank", "--settings", path, "--saturday", "off"}, "2019/09/07"},
@@ -229,17 +231,18 @@ TEST(CliMonthRanges, NegativeMonthsAndUntilInBothDirections) {
     }
 }
 
+// 2019-1-32 is read as a clerk's date, and refused as the window refuses it.
 TEST(CliDates, IsoDatesTakenAndKeptAsTyped) {
-    const auto r = run({"--json", "2019-11-02", "2019-02-29", "2019-1-5"});
+    const auto r = run({"--json", "2019-11-02", "2019-02-29", "2019-1-32"});
     EXPECT_EQ(r.status, 1);
     const auto lines = lines_of(r.out);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].rfind(R"({"input": "2019-11-02", "date": "2019/11/02", )", 0), 0u) << lines[0];
     EXPECT_EQ(lines[1], R"({"input": "2019-02-29", "error": "月日不正！"})");
-    EXPECT_EQ(lines[2], R"({"input": "2019-1-5", "error": "月日不正！"})");
+    EXPECT_EQ(lines[2], R"({"input": "2019-1-32", "error": "月日不正！"})");
     EXPECT_EQ(r.err,
               "parubo-cli: 2019-02-29: 月日不正！\n"
-              "parubo-cli: 2019-1-5: 月日不正！\n");
+              "parubo-cli: 2019-1-32: 月日不正！\n");
 }
 
 TEST(CliVersion, PrintsTheProjectVersion) {
@@ -259,12 +262,13 @@ TEST(CliListHolidays, EachCalendarInText) {
     EXPECT_NE(std::find(law_lines.begin(), law_lines.end(), "2019/05/06 月曜日 こどもの日の振替休日"), law_lines.end());
     EXPECT_NE(std::find(law_lines.begin(), law_lines.end(), "2019/11/04 月曜日 文化の日の振替休日"), law_lines.end());
 
-    // The window's own table: its names, no substitute or citizens' days, and
-    // 天皇誕生日 on 23 February.
-    const auto window = run({"--list-holidays", "2019"});
+    // The window's own table: its names, no citizens' days, 天皇誕生日 on 23
+    // February, and the substitutes its own resolution skips.
+    const auto window = run({"--calendar", "window", "--list-holidays", "2019"});
     const auto window_lines = lines_of(window.out);
-    EXPECT_EQ(window_lines.size(), 16u);
     EXPECT_EQ(window_lines.front(), "2019/01/01 火曜日 元旦");
+    EXPECT_EQ(std::find(window_lines.begin(), window_lines.end(), "2019/04/30 火曜日 国民の休日"), window_lines.end());
+    EXPECT_NE(std::find(window_lines.begin(), window_lines.end(), "2019/05/06 月曜日 子供の日の振替休日"), window_lines.end());
     EXPECT_NE(std::find(window_lines.begin(), window_lines.end(), "2019/02/23 土曜日 天皇誕生日"), window_lines.end());
 
     const auto bank = run({"--calendar", "bank", "--list-holidays", "2023:2024", "--era"});
@@ -279,12 +283,13 @@ TEST(CliListHolidays, EachCalendarInText) {
 TEST(CliListHolidays, EveryFormat) {
     const auto json = run({"--calendar", "law", "--list-holidays", "2026", "--json"});
     EXPECT_NE(json.out.find(R"({"date": "2026/09/22", "weekday": "火曜日", "date_text": "2026/09/22", )"
-                            R"("name": "国民の休日", "kind": "citizens"})"
+                            R"("name": "国民の休日", "kind": "citizens", "projected": false})"
                             "\n"),
               std::string::npos);
     const auto csv = run({"--calendar", "bank", "--list-holidays", "2026", "--format", "csv"});
-    EXPECT_EQ(csv.out.rfind("date,weekday,date_text,name,kind\r\n2026/01/01,木曜日,2026/01/01,元日,statutory\r\n"
-                            "2026/01/02,金曜日,2026/01/02,正月休日,bank\r\n",
+    EXPECT_EQ(csv.out.rfind("date,weekday,date_text,name,kind,projected\r\n"
+                            "2026/01/01,木曜日,2026/01/01,元日,statutory,false\r\n"
+                            "2026/01/02,金曜日,2026/01/02,正月休日,bank,false\r\n",
                             0),
               0u)
         << csv.out;
@@ -319,7 +324,7 @@ TEST(CliIcs, OneEventPerUid) {
           "20200102-20200106-window-next@parubo", "20200202-20200203-window-next@parubo"}},
     };
     for (const auto& c : cases) {
-        std::vector<std::string> args = {"--format", "ics"};
+        std::vector<std::string> args = {"--calendar", "window", "--format", "ics"};
         args.insert(args.end(), c.args.begin(), c.args.end());
         const auto r = run(args);
         EXPECT_EQ(r.status, 0);

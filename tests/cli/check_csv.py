@@ -52,14 +52,15 @@ def main():
         fail("records must end with CRLF")
     rows = list(csv.reader(io.StringIO(text, newline=""), strict=True))
     header, records = rows[0], rows[1:]
-    if header[0] != "input" or header[-1] != "error" or len(header) != 10:
+    if header[0] != "input" or header[9] != "error" or header[-1] != "projected" or len(header) != 11:
         fail(f"header {header}")
+    error = header.index("error")
     if len(records) != len(TYPED):
         fail(f"{len(records)} records for {len(TYPED)} lines typed")
     for typed, record in zip(TYPED, records):
         if len(record) != len(header):
             fail(f"{typed!r}: {len(record)} fields")
-        for cell in (record[0], record[-1]):
+        for cell in (record[0], record[error]):
             if cell and cell[0] in FORMULA_STARTS:
                 fail(f"{typed!r}: the cell {cell!r} starts a formula")
             for char in cell:

@@ -68,7 +68,7 @@ TEST(CliHumanOutput, EveryDateShowsTheSameDateTextWithBlankLineBetween) {
 }
 
 TEST(CliHumanOutput, EraDisplayUsesReiwaTextAndHalfWidthSpace) {
-    auto r = run({"--era", "R010503"});
+    auto r = run({"--calendar", "window", "--era", "R010503"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out,
               "年月日：令和01年05月03日 金曜日\n"
@@ -87,30 +87,30 @@ TEST(CliJsonOutput, WholeLinesForWesternAndEraDisplay) {
     };
     const Case cases[] = {
         {"western, three skipped days",
-         {"--json", "20191102"},
+         {"--calendar", "window", "--json", "20191102"},
          R"({"input": "20191102", "date": "2019/11/02", "weekday": "土曜日", "date_text": "2019/11/02", )"
          R"("payday": "2019/11/05", "payday_weekday": "火曜日", "payday_text": "　2019/11/05", "skipped": 3, )"
          R"("reasons": ["2019/11/02は 土曜日", "2019/11/03は 日曜日／文化の日", )"
-         R"("2019/11/04は 日曜日＋文化の日の振替休日", "", ""]})"
+         R"("2019/11/04は 日曜日＋文化の日の振替休日", "", ""], "projected": false})"
          "\n"},
         {"era letter typed, business day",
-         {"--json", "r010909"},
+         {"--calendar", "window", "--json", "r010909"},
          R"({"input": "r010909", "date": "2019/09/09", "weekday": "月曜日", "date_text": "2019/09/09", )"
          R"("payday": "2019/09/09", "payday_weekday": "月曜日", "payday_text": "　2019/09/09", "skipped": 0, )"
-         R"("reasons": ["", "", "", "", ""]})"
+         R"("reasons": ["", "", "", "", ""], "projected": false})"
          "\n"},
         {"era display before Reiwa",
-         {"--json", "--era", "20190426"},
+         {"--calendar", "window", "--json", "--era", "20190426"},
          R"({"input": "20190426", "date": "2019/04/26", "weekday": "金曜日", "date_text": "平成31年04月26日", )"
          R"("payday": "2019/04/26", "payday_weekday": "金曜日", "payday_text": "　平成31年04月26日", "skipped": 0, )"
-         R"("reasons": ["", "", "", "", ""]})"
+         R"("reasons": ["", "", "", "", ""], "projected": false})"
          "\n"},
         {"era display in Reiwa",
-         {"--json", "--era", "20191102"},
+         {"--calendar", "window", "--json", "--era", "20191102"},
          R"({"input": "20191102", "date": "2019/11/02", "weekday": "土曜日", "date_text": "令和01年11月02日", )"
          R"("payday": "2019/11/05", "payday_weekday": "火曜日", "payday_text": " 令和01年11月05日", "skipped": 3, )"
          R"("reasons": ["令和01年11月02日は 土曜日", "令和01年11月03日は 日曜日／文化の日", )"
-         R"("令和01年11月04日は 日曜日＋文化の日の振替休日", "", ""]})"
+         R"("令和01年11月04日は 日曜日＋文化の日の振替休日", "", ""], "projected": false})"
          "\n"},
     };
     for (const auto& c : cases) {
@@ -204,7 +204,7 @@ TEST(CliUsage, MessagesQuoteTypedTextShortAndEscaped) {
         {{"--format", long_value},
          "parubo-cli: --format needs text, json, csv or ics, not '" + std::string(64, 'x') + "… (131072 bytes)'"},
         {{"--calendar", "\xc2\x85\xe2\x80\xae" "abc\x1b[2J"},
-         "parubo-cli: --calendar needs window, law or bank, not '\\u0085\\u202eabc\\x1b[2J'"},
+         "parubo-cli: --calendar needs bank, law, government or window, not '\\u0085\\u202eabc\\x1b[2J'"},
         {{"--\xe2\x80\x8f" "bogus"}, "parubo-cli: unknown option '--\\u200fbogus'"},
         {{"--until", "\xef\xbb\xbf" "2019\xe2\x81\xa6"}, "parubo-cli: --until '\\ufeff2019\\u2066': 月日不正！"},
         {{"--", "\xe2\x80\xae" "20191102\xc2\x85", "\xe2\x80\xa8" "1"},
@@ -295,7 +295,7 @@ protected:
 TEST_F(CliSettingsFile, SaturdayAndHolidaysOffWithEraDisplay) {
     const std::string record = "0,2,0,8,2,,,\r\n";
     auto path = write_settings(record);
-    auto r = run({"--settings", path, "20191102"});
+    auto r = run({"--calendar", "window", "--settings", path, "20191102"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out,
               "年月日：令和01年11月02日 土曜日\n"
@@ -306,18 +306,18 @@ TEST_F(CliSettingsFile, SaturdayAndHolidaysOffWithEraDisplay) {
 // The switches win over the file, whether they come before or after it.
 TEST_F(CliSettingsFile, SwitchesApplyAfterTheFile) {
     auto path = write_settings("0,2,0,8,2,,,\r\n");
-    auto r = run({"--saturday", "on", "--western", "--settings=" + path, "--json", "20191102"});
+    auto r = run({"--calendar", "window", "--saturday", "on", "--western", "--settings=" + path, "--json", "20191102"});
     EXPECT_EQ(r.status, 0);
     // Holidays stay off: 11/03 is a plain Sunday and 11/04 no substitute.
     EXPECT_EQ(r.out,
               R"({"input": "20191102", "date": "2019/11/02", "weekday": "土曜日", "date_text": "2019/11/02", )"
               R"("payday": "2019/11/04", "payday_weekday": "月曜日", "payday_text": "　2019/11/04", "skipped": 2, )"
-              R"("reasons": ["2019/11/02は 土曜日", "2019/11/03は 日曜日", "", "", ""]})"
+              R"("reasons": ["2019/11/02は 土曜日", "2019/11/03は 日曜日", "", "", ""], "projected": false})"
               "\n");
 }
 
 TEST_F(CliSettingsFile, SwitchesOverDefaults) {
-    auto r = run({"--json", "--saturday=off", "--sunday", "off", "--holidays", "on", "--new-year", "off", "20190101"});
+    auto r = run({"--calendar", "window", "--json", "--saturday=off", "--sunday", "off", "--holidays", "on", "--new-year", "off", "20190101"});
     EXPECT_EQ(r.status, 0);
     // 1 January is still 元旦 with holidays on; 2 January is a business day.
     EXPECT_NE(r.out.find(R"("payday": "2019/01/02", )"), std::string::npos) << r.out;
@@ -353,7 +353,7 @@ TEST_F(CliSettingsFile, NamesAreReadAsUtf8) {
         std::filesystem::create_directory(std::filesystem::path(std::u8string(folder.begin(), folder.end())));
         std::ofstream(std::filesystem::path(std::u8string(folder.begin(), folder.end())) / "SE.DAT", std::ios::binary)
             << "0,2,0,8,2,,,\r\n";
-        auto r = run({"--settings", folder + "/SE.DAT", "20191102"});
+        auto r = run({"--calendar", "window", "--settings", folder + "/SE.DAT", "20191102"});
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out,
                   "年月日：令和01年11月02日 土曜日\n"
@@ -424,7 +424,7 @@ TEST_F(CliSettingsFile, AgreesWithTheWindowsReader) {
         const std::string path = write_settings(bytes);
         parubo::Module1 window;
         const parubo::LoadResult load = parubo::YOMIKOMI(window, folder_);
-        auto r = run({"--json", "--settings", path, "20191102"});
+        auto r = run({"--calendar", "window", "--json", "--settings", path, "20191102"});
         if (load.status != parubo::LoadResult::Status::Loaded) {
             EXPECT_EQ(r.status, 2);
             continue;

@@ -18,7 +18,7 @@ ParsedCommandLine parse(const std::vector<std::string>& args) { return parse_com
 
 // The options that decide what a run does, as one comparable value.
 struct Decided {
-    CalendarChoice calendar = CalendarChoice::Window;
+    CalendarChoice calendar = CalendarChoice::Bank;
     RollDirection roll = RollDirection::Next;
     OutputFormat format = OutputFormat::Text;
     int months = 1;
@@ -43,6 +43,7 @@ TEST(CommandLine, AcceptedLines) {
     };
     const std::vector<Case> cases = {
         {"defaults", {"20191102"}, {.dates = {"20191102"}}},
+        {"window calendar", {"--calendar", "window", "1"}, {.calendar = CalendarChoice::Window, .dates = {"1"}}},
         {"json is format json", {"--json", "1"}, {.format = OutputFormat::Json, .dates = {"1"}}},
         {"last format wins", {"--json", "--format=csv", "1"}, {.format = OutputFormat::Csv, .dates = {"1"}}},
         {"ics", {"--format", "ics", "1"}, {.format = OutputFormat::Ics, .dates = {"1"}}},
@@ -76,7 +77,7 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
     };
     const std::vector<Case> cases = {
         {"unknown format", {"--format", "xml"}, "--format needs text, json, csv or ics, not 'xml'"},
-        {"unknown calendar", {"--calendar=bank2"}, "--calendar needs window, law or bank"},
+        {"unknown calendar", {"--calendar=bank2"}, "--calendar needs bank, law, government or window"},
         {"unknown roll", {"--roll", "back"}, "--roll needs next or previous"},
         {"months zero", {"--months", "0"}, "--months needs"},
         {"months too far back", {"--months", "-100001"}, "--months needs"},
@@ -93,7 +94,9 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
         {"list open end", {"--list-holidays", "2019:"}, "--list-holidays needs"},
         {"list with a date", {"--list-holidays", "2019", "20191102"}, "--list-holidays takes no DATE"},
         {"list with months", {"--list-holidays", "2019", "--months", "2"}, "neither --months nor --until"},
-        {"year end in the window", {"--year-end", "on", "1"}, "--year-end needs --calendar law or bank"},
+        {"year end in the window",
+         {"--calendar", "window", "--year-end", "on", "1"},
+         "--year-end needs --calendar bank, law or government"},
         {"year end bad value", {"--calendar=law", "--year-end", "yes"}, "--year-end needs 'on' or 'off'"},
         {"version takes no value", {"--version=1"}, "option '--version' takes no value"},
     };

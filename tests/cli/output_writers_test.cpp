@@ -182,7 +182,7 @@ TEST(PaymentWriters, JsonLinesWithErrorObject) {
               R"({"input": "20191102", "date": "2019/11/02", "weekday": "土曜日", "date_text": "2019/11/02", )"
               R"("payday": "2019/11/05", "payday_weekday": "火曜日", "payday_text": "　2019/11/05", "skipped": 3, )"
               R"("reasons": ["2019/11/02は 土曜日", "2019/11/03は 日曜日／文化の日", )"
-              R"("2019/11/04は 日曜日＋文化の日の振替休日", "", ""]})"
+              R"("2019/11/04は 日曜日＋文化の日の振替休日", "", ""], "projected": false})"
               "\n"
               R"({"input": "2019-02-30", "error": "月日不正！"})"
               "\n");
@@ -193,10 +193,10 @@ TEST(PaymentWriters, CsvHeaderRowsAndErrorRow) {
     PaymentRow typed_oddly = example.row();
     typed_oddly.input = "a,\"b\"";
     EXPECT_EQ(write_payments(OutputFormat::Csv, {typed_oddly}, "2019-02-30"),
-              "input,date,weekday,date_text,payday,payday_weekday,payday_text,skipped,reasons,error\r\n"
+              "input,date,weekday,date_text,payday,payday_weekday,payday_text,skipped,reasons,error,projected\r\n"
               "\"a,\"\"b\"\"\",2019/11/02,土曜日,2019/11/02,2019/11/05,火曜日,　2019/11/05,3,"
-              "\"2019/11/02は 土曜日\n2019/11/03は 日曜日／文化の日\n2019/11/04は 日曜日＋文化の日の振替休日\",\r\n"
-              "2019-02-30,,,,,,,,,月日不正！\r\n");
+              "\"2019/11/02は 土曜日\n2019/11/03は 日曜日／文化の日\n2019/11/04は 日曜日＋文化の日の振替休日\",,false\r\n"
+              "2019-02-30,,,,,,,,,月日不正！,\r\n");
 }
 
 // What was typed reaches a spreadsheet as text: a cell a spreadsheet would
@@ -230,10 +230,10 @@ TEST(PaymentWriters, CsvTypedTextNeverAFormulaAndAlwaysUtf8) {
         row.input = c.typed;
         const std::string out = write_payments(OutputFormat::Csv, {row}, c.typed);
         const std::string header =
-            "input,date,weekday,date_text,payday,payday_weekday,payday_text,skipped,reasons,error\r\n";
+            "input,date,weekday,date_text,payday,payday_weekday,payday_text,skipped,reasons,error,projected\r\n";
         const std::string resolved = c.cell + ",2019/11/02,土曜日,2019/11/02,2019/11/05,火曜日,　2019/11/05,3,";
         EXPECT_EQ(out.substr(0, header.size() + resolved.size()), header + resolved) << c.name;
-        EXPECT_EQ(out.substr(out.rfind("\r\n", out.size() - 3) + 2), c.cell + ",,,,,,,,,月日不正！\r\n") << c.name;
+        EXPECT_EQ(out.substr(out.rfind("\r\n", out.size() - 3) + 2), c.cell + ",,,,,,,,,月日不正！,\r\n") << c.name;
     }
 }
 
@@ -298,25 +298,25 @@ TEST(PaymentWriters, IcsLeavesOutADateWithoutPayday) {
 TEST(HolidayWriters, EveryFormat) {
     const HolidayRow rows[] = {
         {ymd(2026, 9, 21), "月曜日", "2026/09/21", "敬老の日", "statutory"},
-        {ymd(2026, 9, 22), "火曜日", "令和08年09月22日", "国民の休日", "citizens"},
+        {ymd(2026, 9, 22), "火曜日", "令和08年09月22日", "国民の休日", "citizens", true},
     };
     struct Case {
         OutputFormat format;
         std::string expected;
     };
     const Case cases[] = {
-        {OutputFormat::Text, "2026/09/21 月曜日 敬老の日\n令和08年09月22日 火曜日 国民の休日\n"},
+        {OutputFormat::Text, "2026/09/21 月曜日 敬老の日\n令和08年09月22日 火曜日 国民の休日 （予測）\n"},
         {OutputFormat::Json,
          R"({"date": "2026/09/21", "weekday": "月曜日", "date_text": "2026/09/21", "name": "敬老の日", )"
-         R"("kind": "statutory"})"
+         R"("kind": "statutory", "projected": false})"
          "\n"
          R"({"date": "2026/09/22", "weekday": "火曜日", "date_text": "令和08年09月22日", "name": "国民の休日", )"
-         R"("kind": "citizens"})"
+         R"("kind": "citizens", "projected": true})"
          "\n"},
         {OutputFormat::Csv,
-         "date,weekday,date_text,name,kind\r\n"
-         "2026/09/21,月曜日,2026/09/21,敬老の日,statutory\r\n"
-         "2026/09/22,火曜日,令和08年09月22日,国民の休日,citizens\r\n"},
+         "date,weekday,date_text,name,kind,projected\r\n"
+         "2026/09/21,月曜日,2026/09/21,敬老の日,statutory,false\r\n"
+         "2026/09/22,火曜日,令和08年09月22日,国民の休日,citizens,true\r\n"},
     };
     for (const auto& c : cases) {
         std::string out;

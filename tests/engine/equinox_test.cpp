@@ -80,16 +80,16 @@ TEST(Equinox, GivesThePublishedEquinoxDays) {
     EXPECT_EQ(count, 2 * (2050 - 1970 + 1));
 }
 
-// The approximation formula of the enacted calendar, computed apart from
+// The approximation formula, computed apart from
 // astronomy, gives the same days in every year of 1900-2199 but the four
 // named in the next test.
 TEST(Equinox, DiffersFromTheApproximationFormulaInFourYearsOnly) {
     std::vector<std::string> differing;
     for (int y = kFirstEquinoxYear; y <= kLastEquinoxYear; ++y) {
-        if (equinox_in_japan(y, Equinox::march)->day != enacted_vernal_equinox(y)) {
+        if (equinox_in_japan(y, Equinox::march)->day != approximate_vernal_equinox(y)) {
             differing.push_back(std::to_string(y) + " March");
         }
-        if (equinox_in_japan(y, Equinox::september)->day != enacted_autumnal_equinox(y)) {
+        if (equinox_in_japan(y, Equinox::september)->day != approximate_autumnal_equinox(y)) {
             differing.push_back(std::to_string(y) + " September");
         }
     }

@@ -1,0 +1,80 @@
+#include "calendar_stack.h"
+
+#include "calendar/official_horizon.h"
+#include "window/resolution.h"
+
+namespace parubo::cli {
+
+std::variant<CalendarData, std::string> load_calendar_data(const CliOptions& options) {
+    CalendarData data;
+    if (options.holidays_csv) {
+        auto read = read_official_holiday_list(*options.holidays_csv);
+        if (auto* error = std::get_if<OfficialListError>(&read)) {
+            return "--holidays-csv " + english_message(*error, *options.holidays_csv);
+        }
+        data.official = std::move(std::get<OfficialHolidayList>(read));
+    }
+    if (options.closed_file) {
+        auto read = read_closed_days_file(*options.closed_file);
+        if (auto* error = std::get_if<ClosedDaysError>(&read)) {
+            return "--closed " + english_message(*error, *options.closed_file);
+        }
+        data.closed = std::move(std::get<ClosedDays>(read));
+    }
+    return data;
+}
+
+Date official_horizon(const CalendarData& data) {
+    return data.official ? horizon_of_year(data.official->last_year) : kOfficialHorizon;
+}
+
+namespace {
+
+bool is_preset(CalendarChoice calendar) {
+    return calendar == CalendarChoice::Bank || calendar == CalendarChoice::Government;
+}
+
+}  // namespace
+
+ClosedDayClasses enacted_closed_classes(const CliOptions& options, const Module1& m) {
+    if (!is_preset(options.calendar)) return closed_day_classes(m);
+    ClosedDayClasses closed = kAllClassesClosed;
+    if (options.saturday) closed.saturdays = *options.saturday;
+    if (options.sunday) closed.sundays = *options.sunday;
+    if (options.holidays) closed.holidays = *options.holidays;
+    if (options.new_year) closed.new_year = *options.new_year;
+    return closed;
+}
+
+bool year_end_closed(const CliOptions& options) { return options.year_end.value_or(is_preset(options.calendar)); }
+
+void WindowOfYear::use_year(int year) {
+    if (window_ && year_ == year) return;
+    window_.emplace(window_holidays(year), closed_);
+    year_ = year;
+}
+
+CalendarStack::CalendarStack(const CliOptions& options, const Module1& m, CalendarData data)
+    : choice_(options.calendar),
+      horizon_(official_horizon(data)),
+      window_(closed_day_classes(m)),
+      enacted_(enacted_closed_classes(options, m), year_end_closed(options)),
+      government_(enacted_closed_classes(options, m), year_end_closed(options)) {
+    switch (choice_) {
+        case CalendarChoice::Window: top_ = &window_; break;
+        case CalendarChoice::Government: top_ = &government_; break;
+        case CalendarChoice::Law:
+        case CalendarChoice::Bank: top_ = &enacted_; break;
+    }
+    if (data.official) {
+        top_ = &official_.emplace(*top_, std::move(*data.official), enacted_closed_classes(options, m).holidays);
+    }
+    if (data.closed) top_ = &closed_.emplace(*top_, std::move(*data.closed));
+}
+
+const Calendar& CalendarStack::for_due_date(Date due) {
+    if (choice_ == CalendarChoice::Window) window_.use_year(static_cast<int>(due.year()));
+    return *top_;
+}
+
+}  // namespace parubo::cli

@@ -1,0 +1,66 @@
+#include "calendar/calendar_layers.h"
+
+namespace parubo {
+
+namespace {
+
+bool is_holiday_kind(DayKind kind) {
+    return kind == DayKind::holiday || kind == DayKind::substitute || kind == DayKind::citizens;
+}
+
+// What a day is once its holiday is taken away: a closed weekend day, or a
+// business day.
+void drop_holiday(DayStatus& s) {
+    s.name = {};
+    s.replaces = {};
+    s.kind = s.saturday ? DayKind::saturday : s.sunday ? DayKind::sunday : DayKind::business;
+}
+
+}  // namespace
+
+ClosedDaysCalendar::ClosedDaysCalendar(const Calendar& below, ClosedDays days)
+    : below_(below), days_(std::move(days)) {}
+
+void ClosedDaysCalendar::classify(Date first, std::span<DayStatus> days) const {
+    below_.classify(first, days);
+    if (days_.closed_rules().empty() && days_.open_rules().empty()) return;
+    for (DayStatus& s : days) {
+        const auto user = days_.on(s.date);
+        if (!user) continue;
+        if (user->kind == UserDay::Kind::open) {
+            const Date date = s.date;
+            s = DayStatus{};
+            s.date = date;
+            continue;
+        }
+        s.kind = DayKind::closed;
+        s.name = user->name;
+        s.replaces = {};
+    }
+}
+
+OfficialListCalendar::OfficialListCalendar(const Calendar& below, OfficialHolidayList list, bool holidays_closed)
+    : below_(below), list_(std::move(list)), holidays_closed_(holidays_closed) {}
+
+void OfficialListCalendar::classify(Date first, std::span<DayStatus> days) const {
+    below_.classify(first, days);
+    for (DayStatus& s : days) {
+        if (!list_.covers(s.date)) continue;
+        const OfficialHoliday* official = holidays_closed_ ? list_.on(s.date) : nullptr;
+        if (is_holiday_kind(s.kind)) {
+            if (!official) drop_holiday(s);
+            continue;
+        }
+        if (!official) continue;
+        // 1 to 3 January and 31 December are stronger than a holiday: the
+        // name is still the day's, as the built-in calendar keeps it.
+        if (s.kind == DayKind::new_year || s.kind == DayKind::year_end) {
+            if (s.name.empty() && s.replaces.empty()) s.name = official->name;
+            continue;
+        }
+        s.kind = DayKind::holiday;
+        s.name = official->name;
+    }
+}
+
+}  // namespace parubo

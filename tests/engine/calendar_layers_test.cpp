@@ -1,0 +1,85 @@
+// The layers over a calendar, seen through resolve() as a front end sees
+// them: the user's closed and open days, the official list for its years,
+// and the government's year-end days.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "calendar/calendar_layers.h"
+#include "calendar/government_calendar.h"
+#include "calendar/resolve.h"
+#include "calendar/result_texts.h"
+#include "test_support.h"
+
+namespace parubo {
+namespace {
+
+using testing::ymd;
+
+template <typename Result, typename Error>
+auto value_of(Result result) {
+    EXPECT_FALSE(std::holds_alternative<Error>(result));
+    return std::get<0>(std::move(result));
+}
+
+// The payday and the reasons of a resolution, as the window writes them.
+std::vector<std::string> answer(const Calendar& calendar, Date due) {
+    const Resolution r = resolve(due, calendar, Roll::next);
+    std::vector<std::string> lines{r.payday ? date_text({}, *r.payday) : "none"};
+    for (const DayStatus& s : r.skipped) lines.push_back(reason_line({}, s));
+    return lines;
+}
+
+TEST(ClosedDaysCalendar, ClosesAndOpensDaysOverTheCalendarBelow) {
+    const EnactedCalendar bank = bank_calendar();
+    const ClosedDaysCalendar user(
+        bank, value_of<std::variant<ClosedDays, ClosedDaysError>, ClosedDaysError>(
+                  parse_closed_days("2027/4/30 創立記念日\n2027/5/1 棚卸\nopen 2027/5/3 営業日\n")));
+    EXPECT_EQ(answer(user, ymd(2027, 4, 29)),
+              (std::vector<std::string>{"2027/05/03", "2027/04/29は 昭和の日", "2027/04/30は 創立記念日",
+                                        "2027/05/01は 土曜日／棚卸", "2027/05/02は 日曜日"}));
+    // The calendar below is untouched.
+    EXPECT_EQ(answer(bank, ymd(2027, 4, 30)), (std::vector<std::string>{"2027/04/30"}));
+}
+
+TEST(OfficialListCalendar, TheListDecidesItsYearsOnly) {
+    const EnactedCalendar bank = bank_calendar();
+    // 2026/9/22 (国民の休日) left out, 2026/6/15 added.
+    const std::string csv =
+        "国民の祝日・休日月日,国民の祝日・休日名称\n2026/1/1,元日\n2026/6/15,臨時の祝日\n2026/9/21,敬老の日\n"
+        "2026/9/23,秋分の日\n";
+    const OfficialListCalendar official(
+        bank, value_of<std::variant<OfficialHolidayList, OfficialListError>, OfficialListError>(
+                  parse_official_holiday_list(csv)),
+        true);
+    EXPECT_EQ(answer(official, ymd(2026, 9, 19)),
+              (std::vector<std::string>{"2026/09/22", "2026/09/19は 土曜日", "2026/09/20は 日曜日",
+                                        "2026/09/21は 敬老の日"}));
+    EXPECT_EQ(answer(official, ymd(2026, 6, 15)), (std::vector<std::string>{"2026/06/16", "2026/06/15は 臨時の祝日"}));
+    // こどもの日 is not in this list: a business day in its year.
+    EXPECT_EQ(answer(official, ymd(2026, 5, 5)), (std::vector<std::string>{"2026/05/05"}));
+    // 2027 lies outside the list: the built-in rules.
+    EXPECT_EQ(answer(official, ymd(2027, 5, 5)), (std::vector<std::string>{"2027/05/06", "2027/05/05は こどもの日"}));
+
+    // With holidays open the list closes no day either.
+    const EnactedCalendar weekends_only(ClosedDayClasses{true, true, false, false}, false);
+    const OfficialListCalendar open_holidays(
+        weekends_only, value_of<std::variant<OfficialHolidayList, OfficialListError>, OfficialListError>(
+                           parse_official_holiday_list(csv)),
+        false);
+    EXPECT_EQ(answer(open_holidays, ymd(2026, 6, 15)), (std::vector<std::string>{"2026/06/15"}));
+}
+
+TEST(GovernmentCalendar, ClosesTwentyNinthOfDecemberToThirdOfJanuary) {
+    const GovernmentCalendar government;
+    EXPECT_EQ(answer(government, ymd(2025, 12, 29)),
+              (std::vector<std::string>{"2026/01/05", "2025/12/29は 年末休業日", "2025/12/30は 年末休業日",
+                                        "2025/12/31は 年末休業日", "2026/01/01は 正月休日", "2026/01/02は 正月休日",
+                                        "2026/01/03は 正月休日", "2026/01/04は 日曜日"}));
+    EXPECT_EQ(answer(government, ymd(2025, 12, 26)), (std::vector<std::string>{"2025/12/26"}));
+}
+
+}  // namespace
+}  // namespace parubo
