@@ -1,8 +1,9 @@
 #pragma once
 // The engine as other programs use it: reading a typed date, the window's,
 // the enacted and the bank calendar, resolving a due date to its payday
-// with the reason for every skipped day, and holiday listings. Nothing of
-// the window's own state.
+// with the reason for every skipped day, business-day arithmetic and
+// holiday listings. Nothing of the window's own state.
+#include "calendar/business_day_arithmetic.h"
 #include "calendar/calendar.h"
 #include "calendar/day_status.h"
 #include "calendar/enacted_calendar.h"
