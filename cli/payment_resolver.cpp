@@ -20,6 +20,16 @@ bool year_end_closed(const CliOptions& options) {
     return options.year_end.value_or(options.calendar == CalendarChoice::Bank);
 }
 
+Roll engine_roll(RollDirection roll) {
+    switch (roll) {
+        case RollDirection::Previous: return Roll::previous;
+        case RollDirection::ModifiedFollowing: return Roll::modified_following;
+        case RollDirection::ModifiedPreceding: return Roll::modified_preceding;
+        case RollDirection::Next: break;
+    }
+    return Roll::next;
+}
+
 DateStyle result_date_style(const Module1& m) {
     Module1 resolved = m;
     set_result_pattern(resolved);
@@ -28,7 +38,7 @@ DateStyle result_date_style(const Module1& m) {
 
 PaymentResolver::PaymentResolver(const CliOptions& options, const Module1& m)
     : calendar_(options.calendar),
-      roll_(options.roll == RollDirection::Previous ? Roll::previous : Roll::next),
+      roll_(engine_roll(options.roll)),
       style_(result_date_style(m)),
       window_closed_(closed_day_classes(m)),
       enacted_(enacted_closed_classes(options, m), year_end_closed(options)) {}
@@ -63,6 +73,7 @@ PaymentRow PaymentResolver::row(std::string_view input, Date due) {
     }
     PaymentRow row{input, due, weekday_name(due), date_text_, std::nullopt, {}, {}, static_cast<int>(skipped.size()),
                    reasons_};
+    row.skipped_days = skipped;
     if (found) {
         payday_text_ = payday_label(style_, *resolution_.payday);
         row.payday = resolution_.payday;

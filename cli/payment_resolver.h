@@ -26,6 +26,9 @@ namespace parubo::cli {
 ClosedDayClasses enacted_closed_classes(const CliOptions& options, const Module1& m);
 bool year_end_closed(const CliOptions& options);
 
+// The engine's roll for the direction of the command line.
+Roll engine_roll(RollDirection roll);
+
 // How dates are written after a resolution under the settings in `m`.
 DateStyle result_date_style(const Module1& m);
 

@@ -1,0 +1,103 @@
+#include "business_day_questions.h"
+
+#include "payment_resolver.h"
+#include "window/resolution.h"
+
+namespace parubo::cli {
+
+void WindowYearsCalendar::classify(Date first, std::span<DayStatus> days) const {
+    std::size_t done = 0;
+    while (done < days.size()) {
+        const Date from = add_days(first, static_cast<int>(done));
+        // The piece up to the end of this day's year.
+        const auto left = (std::chrono::sys_days(last_of_month(Date{from.year(), std::chrono::December,
+                                                                    std::chrono::day{1}})) -
+                           std::chrono::sys_days(from))
+                              .count() +
+                          1;
+        const std::size_t piece = std::min(days.size() - done, static_cast<std::size_t>(left));
+        year_calendar(static_cast<int>(from.year())).classify(from, days.subspan(done, piece));
+        done += piece;
+    }
+}
+
+const WindowCalendar& WindowYearsCalendar::year_calendar(int year) const {
+    auto found = years_.find(year);
+    if (found == years_.end()) found = years_.try_emplace(year, window_holidays(year), closed_).first;
+    return found->second;
+}
+
+bool asks_business_day_question(const CliOptions& options) {
+    return options.business_days || options.count_to || options.nth;
+}
+
+BusinessDayQuestions::BusinessDayQuestions(const CliOptions& options, const Module1& m)
+    : options_(options),
+      style_(result_date_style(m)),
+      enacted_(enacted_closed_classes(options, m), year_end_closed(options)),
+      window_(closed_day_classes(m)),
+      calendar_(options.calendar == CalendarChoice::Window ? static_cast<const Calendar&>(window_) : enacted_) {}
+
+PaymentRow BusinessDayQuestions::row(std::string_view input, Date due) {
+    date_text_ = date_text(style_, due);
+    error_.clear();
+    PaymentRow row{input, due, weekday_name(due), date_text_, std::nullopt, {}, {}, 0, {}};
+    if (options_.count_to) {
+        answer_count(due, row);
+    } else if (options_.nth) {
+        answer_nth(due, row);
+    } else {
+        answer_business_days(due, row);
+    }
+    row.error = error_;
+    return row;
+}
+
+void BusinessDayQuestions::answer_business_days(Date due, PaymentRow& row) {
+    business_days_on(due, *options_.business_days, calendar_, engine_roll(options_.roll), resolution_);
+    set_reasons(resolution_.skipped, row);
+    if (!resolution_.payday) {
+        error_ = "no business day " + std::to_string(*options_.business_days) + " business days on from " +
+                 canonical_text(due) + " within the calendar's range";
+        return;
+    }
+    payday_text_ = payday_label(style_, *resolution_.payday);
+    row.payday = resolution_.payday;
+    row.payday_weekday = weekday_name(*resolution_.payday);
+    row.payday_text = payday_text_;
+}
+
+void BusinessDayQuestions::answer_count(Date due, PaymentRow& row) {
+    count_business_days(due, *options_.count_to, calendar_, count_);
+    set_reasons(count_.closed, row);
+    count_to_text_ = date_text(style_, *options_.count_to);
+    row.business_days = count_.business_days;
+    row.count_to = options_.count_to;
+    row.count_to_text = count_to_text_;
+    row.closed_by_kind = &count_.closed_by_kind;
+}
+
+void BusinessDayQuestions::answer_nth(Date due, PaymentRow& row) {
+    nth_business_day(due, *options_.nth, calendar_, nth_);
+    set_reasons(nth_.skipped, row);
+    if (!nth_.day) {
+        const std::string month = canonical_text(due).substr(0, 7);
+        error_ = month + " has " + std::to_string(nth_.business_days_seen) + " business days, fewer than " +
+                 std::to_string(std::abs(*options_.nth));
+        return;
+    }
+    payday_text_ = payday_label(style_, *nth_.day);
+    row.payday = nth_.day;
+    row.payday_weekday = weekday_name(*nth_.day);
+    row.payday_text = payday_text_;
+}
+
+void BusinessDayQuestions::set_reasons(const std::vector<DayStatus>& days, PaymentRow& row) {
+    reasons_.resize(days.size());
+    for (std::size_t i = 0; i < days.size(); ++i) reasons_[i] = reason_line(style_, days[i]);
+    row.skipped = static_cast<int>(days.size());
+    row.reasons = reasons_;
+    row.skipped_days = days;
+}
+
+}  // namespace parubo::cli
