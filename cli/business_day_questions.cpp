@@ -1,5 +1,9 @@
 #include "business_day_questions.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+
 #include "payment_resolver.h"
 #include "window/resolution.h"
 
@@ -10,11 +14,8 @@ void WindowYearsCalendar::classify(Date first, std::span<DayStatus> days) const 
     while (done < days.size()) {
         const Date from = add_days(first, static_cast<int>(done));
         // The piece up to the end of this day's year.
-        const auto left = (std::chrono::sys_days(last_of_month(Date{from.year(), std::chrono::December,
-                                                                    std::chrono::day{1}})) -
-                           std::chrono::sys_days(from))
-                              .count() +
-                          1;
+        const Date year_end{from.year(), std::chrono::December, std::chrono::day{31}};
+        const auto left = (std::chrono::sys_days(year_end) - std::chrono::sys_days(from)).count() + 1;
         const std::size_t piece = std::min(days.size() - done, static_cast<std::size_t>(left));
         year_calendar(static_cast<int>(from.year())).classify(from, days.subspan(done, piece));
         done += piece;
