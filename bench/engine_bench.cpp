@@ -1,16 +1,20 @@
 // How long the engine takes to answer one typed date: the Enter algorithm,
 // the holiday table of the year (HATABI), the resolution (KEISAN) and the
 // texts of every label. Also a month step, which does the same work again,
-// and one due date in each calendar of parubo-cli.
+// one due date in each calendar of parubo-cli, and the business-day
+// arithmetic.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "dates/calendar_date.h"
 #include "window/date_entry.h"
+#include "calendar/business_day_arithmetic.h"
 #include "calendar/enacted_calendar.h"
 #include "calendar/resolve.h"
 #include "calendar/result_texts.h"
@@ -166,6 +170,62 @@ void BM_WindowCalendarNext(benchmark::State& state) {
     });
 }
 
+// The business-day arithmetic in the bank calendar. Items are the days
+// walked, so the time per item is the time per day walked.
+
+// N business days on (and back) from every 7th day, N from the benchmark's
+// argument; the closed days passed are kept with their reasons.
+void BM_BankBusinessDays(benchmark::State& state) {
+    const EnactedCalendar bank = bank_calendar();
+    const std::vector<Date> dates = every_seventh_day();
+    const int n = static_cast<int>(state.range(0));
+    Resolution resolution;
+    std::size_t i = 0;
+    std::int64_t days = 0;
+    for (auto _ : state) {
+        const Date from = dates[i];
+        business_days_on(from, (i & 1) ? -n : n, bank, Roll::next, resolution);
+        benchmark::DoNotOptimize(resolution);
+        days += std::abs((std::chrono::sys_days(*resolution.payday) - std::chrono::sys_days(from)).count());
+        if (++i == dates.size()) i = 0;
+    }
+    state.SetItemsProcessed(days);
+}
+
+// The business days from every 7th day to the day the argument's number of
+// days later, with the closed days and the count by kind.
+void BM_BankCountBusinessDays(benchmark::State& state) {
+    const EnactedCalendar bank = bank_calendar();
+    const std::vector<Date> dates = every_seventh_day();
+    const int span = static_cast<int>(state.range(0));
+    BusinessDayCount count;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        count_business_days(dates[i], add_days(dates[i], span - 1), bank, count);
+        benchmark::DoNotOptimize(count);
+        if (++i == dates.size()) i = 0;
+    }
+    state.SetItemsProcessed(state.iterations() * span);
+}
+
+// The last business day of the month of every 7th day.
+void BM_BankNthBusinessDay(benchmark::State& state) {
+    const EnactedCalendar bank = bank_calendar();
+    const std::vector<Date> dates = every_seventh_day();
+    const int n = static_cast<int>(state.range(0));
+    NthBusinessDay nth;
+    std::size_t i = 0;
+    std::int64_t days = 0;
+    for (auto _ : state) {
+        nth_business_day(dates[i], n, bank, nth);
+        benchmark::DoNotOptimize(nth);
+        const Date start = n > 0 ? first_of_month(dates[i]) : last_of_month(dates[i]);
+        days += 1 + std::abs((std::chrono::sys_days(*nth.day) - std::chrono::sys_days(start)).count());
+        if (++i == dates.size()) i = 0;
+    }
+    state.SetItemsProcessed(days);
+}
+
 BENCHMARK(BM_EnterWestern);
 BENCHMARK(BM_EnterEra);
 BENCHMARK(BM_EnterRejected);
@@ -175,6 +235,9 @@ BENCHMARK(BM_BankNext);
 BENCHMARK(BM_BankPrevious);
 BENCHMARK(BM_LawNext);
 BENCHMARK(BM_WindowCalendarNext);
+BENCHMARK(BM_BankBusinessDays)->Arg(3)->Arg(20)->Arg(250);
+BENCHMARK(BM_BankCountBusinessDays)->Arg(31)->Arg(366)->Arg(36525);
+BENCHMARK(BM_BankNthBusinessDay)->Arg(5)->Arg(-1);
 
 }  // namespace
 

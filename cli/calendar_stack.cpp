@@ -1,5 +1,8 @@
 #include "calendar_stack.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "calendar/official_horizon.h"
 #include "window/resolution.h"
 
@@ -54,14 +57,32 @@ void WindowOfYear::use_year(int year) {
     year_ = year;
 }
 
-CalendarStack::CalendarStack(const CliOptions& options, const Module1& m, CalendarData data)
+void WindowYearsCalendar::classify(Date first, std::span<DayStatus> days) const {
+    std::size_t done = 0;
+    while (done < days.size()) {
+        const Date from = add_days(first, static_cast<int>(done));
+        // The piece up to the end of this day's year.
+        const Date year_end{from.year(), std::chrono::December, std::chrono::day{31}};
+        const auto left = (std::chrono::sys_days(year_end) - std::chrono::sys_days(from)).count() + 1;
+        const std::size_t piece = std::min(days.size() - done, static_cast<std::size_t>(left));
+        const WindowCalendar year(window_holidays(static_cast<int>(from.year())), closed_);
+        year.classify(from, days.subspan(done, piece));
+        done += piece;
+    }
+}
+
+CalendarStack::CalendarStack(const CliOptions& options, const Module1& m, CalendarData data, WindowTables tables)
     : choice_(options.calendar),
+      tables_(tables),
       horizon_(official_horizon(data)),
       window_(closed_day_classes(m)),
+      window_years_(closed_day_classes(m)),
       enacted_(enacted_closed_classes(options, m), year_end_closed(options)),
       government_(enacted_closed_classes(options, m), year_end_closed(options)) {
     switch (choice_) {
-        case CalendarChoice::Window: top_ = &window_; break;
+        case CalendarChoice::Window:
+            top_ = tables == WindowTables::each_day_year ? static_cast<const Calendar*>(&window_years_) : &window_;
+            break;
         case CalendarChoice::Government: top_ = &government_; break;
         case CalendarChoice::Law:
         case CalendarChoice::Bank: top_ = &enacted_; break;
@@ -73,7 +94,7 @@ CalendarStack::CalendarStack(const CliOptions& options, const Module1& m, Calend
 }
 
 const Calendar& CalendarStack::for_due_date(Date due) {
-    if (choice_ == CalendarChoice::Window) window_.use_year(static_cast<int>(due.year()));
+    if (choice_ == CalendarChoice::Window && tables_ == WindowTables::due_date_year) window_.use_year(static_cast<int>(due.year()));
     return *top_;
 }
 

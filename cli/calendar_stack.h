@@ -53,14 +53,37 @@ private:
     int year_ = 0;
 };
 
+// The window's calendar over many years: each day by the holiday table of
+// its own year, so that a count or a walk that crosses New Year knows the
+// next year's holidays. Each piece of a span is classified with a table
+// made for its year, so the object holds no state and serves any thread.
+class WindowYearsCalendar final : public Calendar {
+public:
+    explicit WindowYearsCalendar(const ClosedDayClasses& closed) : closed_(closed) {}
+    void classify(Date first, std::span<DayStatus> days) const override;
+
+private:
+    ClosedDayClasses closed_;
+};
+
+// Which holiday table the window's calendar uses for a day: that of the due
+// date's year, as the window resolves (its late-December dates find 1 January
+// in the same table), or each day's own year, for the business-day questions
+// that walk across years.
+enum class WindowTables { due_date_year, each_day_year };
+
 class CalendarStack {
 public:
-    CalendarStack(const CliOptions& options, const Module1& m, CalendarData data);
+    CalendarStack(const CliOptions& options, const Module1& m, CalendarData data,
+                  WindowTables tables = WindowTables::due_date_year);
     CalendarStack(const CalendarStack&) = delete;
     CalendarStack& operator=(const CalendarStack&) = delete;
 
     // The calendar for a due date.
     const Calendar& for_due_date(Date due);
+    // The calendar itself, for a stack whose window tables go by each day's
+    // year (it does not change with the due date).
+    const Calendar& calendar() const { return *top_; }
     // The imported files, once in the stack; nullptr when none was given.
     const OfficialHolidayList* official_list() const { return official_ ? &official_->list() : nullptr; }
     const ClosedDays* closed_days() const { return closed_ ? &closed_->closed_days() : nullptr; }
@@ -68,8 +91,10 @@ public:
 
 private:
     CalendarChoice choice_;
+    WindowTables tables_;
     Date horizon_;
     WindowOfYear window_;
+    WindowYearsCalendar window_years_;
     EnactedCalendar enacted_;
     GovernmentCalendar government_;
     std::optional<OfficialListCalendar> official_;

@@ -7,6 +7,16 @@
 
 namespace parubo::cli {
 
+Roll engine_roll(RollDirection roll) {
+    switch (roll) {
+        case RollDirection::Previous: return Roll::previous;
+        case RollDirection::ModifiedFollowing: return Roll::modified_following;
+        case RollDirection::ModifiedPreceding: return Roll::modified_preceding;
+        case RollDirection::Next: break;
+    }
+    return Roll::next;
+}
+
 DateStyle result_date_style(const Module1& m) {
     Module1 resolved = m;
     set_result_pattern(resolved);
@@ -15,7 +25,7 @@ DateStyle result_date_style(const Module1& m) {
 
 PaymentResolver::PaymentResolver(const CliOptions& options, const Module1& m, CalendarData data)
     : calendar_(options.calendar),
-      roll_(options.roll == RollDirection::Previous ? Roll::previous : Roll::next),
+      roll_(engine_roll(options.roll)),
       style_(result_date_style(m)),
       calendars_(options, m, std::move(data)) {}
 
@@ -39,6 +49,7 @@ PaymentRow PaymentResolver::row(std::string_view input, Date due) {
     }
     PaymentRow row{input, due, weekday_name(due), date_text_, std::nullopt, {}, {}, static_cast<int>(skipped.size()),
                    reasons_, is_projected(due, resolution_, calendars_.horizon())};
+    row.skipped_days = skipped;
     if (found) {
         payday_text_ = payday_label(style_, *resolution_.payday);
         row.payday = resolution_.payday;

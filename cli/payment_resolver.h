@@ -17,6 +17,9 @@
 
 namespace parubo::cli {
 
+// The engine's roll for the direction of the command line.
+Roll engine_roll(RollDirection roll);
+
 // How dates are written after a resolution under the settings in `m`.
 DateStyle result_date_style(const Module1& m);
 

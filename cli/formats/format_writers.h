@@ -9,12 +9,14 @@
 namespace parubo::cli {
 
 std::unique_ptr<OutputWriter> make_text_writer(std::string& out);
-std::unique_ptr<OutputWriter> make_json_writer(std::string& out);
-std::unique_ptr<OutputWriter> make_csv_writer(std::string& out, RowKind kind);
+std::unique_ptr<OutputWriter> make_json_writer(std::string& out, bool skipped_days);
+std::unique_ptr<OutputWriter> make_csv_writer(std::string& out, RowKind kind, bool skipped_days);
 std::unique_ptr<OutputWriter> make_ics_writer(std::string& out, const RunNames& names);
 
 std::string number_text(int n);
 // The payday as yyyy/mm/dd, or "" when none was found.
 std::string payday_canonical(const PaymentRow& row);
+// "yyyy-mm-dd", the date form of the skipped days' values.
+std::string iso_text(Date d);
 
 }  // namespace parubo::cli

@@ -1,4 +1,5 @@
 #include "escaping.h"
+#include "calendar/result_texts.h"
 #include "format_writers.h"
 
 namespace parubo::cli {
@@ -22,7 +23,7 @@ void append_projected(std::string& out, bool projected) {
 // {"input", "error"}.
 class JsonWriter final : public OutputWriter {
 public:
-    using OutputWriter::OutputWriter;
+    JsonWriter(std::string& out, bool skipped_days) : OutputWriter(out), skipped_days_(skipped_days) {}
     void row(const PaymentRow& row) override {
         out_ += "{\"input\": ";
         append_json_string(out_, row.input);
@@ -41,8 +42,9 @@ public:
             first = false;
             append_json_string(out_, reason);
         }
-        out_ += "]";
+        out_ += ']';
         append_projected(out_, row.projected);
+        if (skipped_days_) append_skipped_days(row);
         out_ += "}\n";
     }
     void row(const HolidayRow& row) override {
@@ -61,10 +63,43 @@ public:
         append_member(out_, "error", message);
         out_ += "}\n";
     }
+
+private:
+    // The keys after "reasons": skipped_days, the count's keys, an error.
+    void append_skipped_days(const PaymentRow& row) {
+        out_ += ", \"skipped_days\": [";
+        bool first = true;
+        for (const DayStatus& day : row.skipped_days) {
+            out_ += first ? "{\"date\": " : ", {\"date\": ";
+            first = false;
+            append_json_string(out_, iso_text(day.date));
+            append_member(out_, "kind", day_kind_key(day.kind));
+            append_member(out_, "name", day_name(day));
+            if (day.kind == DayKind::substitute) append_member(out_, "substitute_for", day.replaces);
+            out_ += '}';
+        }
+        out_ += ']';
+        if (row.business_days) {
+            append_member(out_, "count_to", iso_text(*row.count_to));
+            out_ += ", \"business_days\": " + number_text(*row.business_days);
+            out_ += ", \"closed_by_kind\": {";
+            for (std::size_t k = 1; k < row.closed_by_kind->size(); ++k) {
+                if (k > 1) out_ += ", ";
+                append_json_string(out_, day_kind_key(static_cast<DayKind>(k)));
+                out_ += ": " + number_text((*row.closed_by_kind)[k]);
+            }
+            out_ += '}';
+        }
+        if (!row.error.empty()) append_member(out_, "error", row.error);
+    }
+
+    bool skipped_days_;
 };
 
 }  // namespace
 
-std::unique_ptr<OutputWriter> make_json_writer(std::string& out) { return std::make_unique<JsonWriter>(out); }
+std::unique_ptr<OutputWriter> make_json_writer(std::string& out, bool skipped_days) {
+    return std::make_unique<JsonWriter>(out, skipped_days);
+}
 
 }  // namespace parubo::cli

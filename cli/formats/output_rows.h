@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/business_day_arithmetic.h"
 #include "dates/calendar_date.h"
 
 namespace parubo::cli {
@@ -28,6 +29,14 @@ struct PaymentRow {
     // Some day examined, from the due date to the payday, lies after the
     // last official holiday list: the answer rests on predicted holidays.
     bool projected = false;
+
+    // Written only when the run asks for the skipped days as values.
+    std::span<const DayStatus> skipped_days = {};  // the days passed over (for a count: the closed days)
+    std::optional<int> business_days = {};         // --count-to: the business days, both ends counted
+    std::optional<Date> count_to = {};             // --count-to: the other end
+    std::string_view count_to_text = {};           // --count-to: the other end as the result lines write it
+    const KindCounts* closed_by_kind = nullptr;    // --count-to: the closed days by kind
+    std::string_view error = {};                   // why a question has no answer for this date
 };
 
 // One day of a holiday listing.

@@ -14,10 +14,18 @@ std::string number_text(int n) {
 
 std::string payday_canonical(const PaymentRow& row) { return row.payday ? canonical_text(*row.payday) : std::string(); }
 
-std::unique_ptr<OutputWriter> make_writer(OutputFormat format, RowKind kind, std::string& out, const RunNames& names) {
+std::string iso_text(Date d) {
+    std::string text = canonical_text(d);
+    text[4] = '-';
+    text[7] = '-';
+    return text;
+}
+
+std::unique_ptr<OutputWriter> make_writer(OutputFormat format, RowKind kind, std::string& out, const RunNames& names,
+                                          bool skipped_days) {
     switch (format) {
-        case OutputFormat::Json: return make_json_writer(out);
-        case OutputFormat::Csv: return make_csv_writer(out, kind);
+        case OutputFormat::Json: return make_json_writer(out, skipped_days);
+        case OutputFormat::Csv: return make_csv_writer(out, kind, skipped_days);
         case OutputFormat::Ics: return make_ics_writer(out, names);
         case OutputFormat::Text: break;
     }

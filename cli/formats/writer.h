@@ -35,10 +35,16 @@ protected:
     std::string& out_;
 };
 
-std::unique_ptr<OutputWriter> make_writer(OutputFormat format, RowKind kind, std::string& out, const RunNames& names);
+// With `skipped_days`, JSON and CSV rows of due dates also carry the skipped
+// days as values and the answers of the business-day questions.
+std::unique_ptr<OutputWriter> make_writer(OutputFormat format, RowKind kind, std::string& out, const RunNames& names,
+                                          bool skipped_days = false);
 
 // The Japanese block of the text format: 年月日：date and weekday, パルボ：payday
 // and weekday, then one indented line per reason. The ICS description reuses it.
 void append_payment_block(std::string& out, const PaymentRow& row);
+// The block of a --count-to row: 年月日：, 営業日数：N（<date>まで）, the closed
+// days' reason lines and 休日内訳： with the number of closed days of each kind.
+void append_count_block(std::string& out, const PaymentRow& row);
 
 }  // namespace parubo::cli

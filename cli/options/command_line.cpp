@@ -1,9 +1,11 @@
 #include "command_line.h"
 
 #include <charconv>
+#include <cstdlib>
 
 #include "calendar_data_options.h"
 #include "cli_dates.h"
+#include "calendar/business_day_arithmetic.h"
 #include "escaping.h"
 #include "typed_dates/typed_date.h"
 #include "window/module1.h"
@@ -26,6 +28,9 @@ constexpr OptionName kOptions[] = {
     {"--saturday", ValueKind::Required}, {"--sunday", ValueKind::Required},   {"--holidays", ValueKind::Required},
     {"--new-year", ValueKind::Required}, {"--year-end", ValueKind::Required},
     {"--closed", ValueKind::Required},   {"--holidays-csv", ValueKind::Required}, {"--bom", ValueKind::None},
+    // Business-day arithmetic and schedule stepping (arithmetic_options.cpp).
+    {"--business-days", ValueKind::Required}, {"--count-to", ValueKind::Required}, {"--nth", ValueKind::Required},
+    {"--step", ValueKind::Required},          {"--skipped-days", ValueKind::None},
 };
 
 std::optional<bool> parse_switch(std::string_view value) {
@@ -83,6 +88,8 @@ std::optional<CalendarChoice> parse_calendar(std::string_view value) {
 std::optional<RollDirection> parse_roll(std::string_view value) {
     if (value == "next") return RollDirection::Next;
     if (value == "previous") return RollDirection::Previous;
+    if (value == "modified-following") return RollDirection::ModifiedFollowing;
+    if (value == "modified-preceding") return RollDirection::ModifiedPreceding;
     return std::nullopt;
 }
 
@@ -90,16 +97,93 @@ std::optional<RollDirection> parse_roll(std::string_view value) {
 // characters that could upset a terminal escaped, as a rejected date is.
 std::string quoted(std::string_view value) { return '\'' + echo_text(value, value.size()) + '\''; }
 
+// ---- Business-day arithmetic and schedule stepping ----
+
+bool is_arithmetic_option(std::string_view name) {
+    return name == "--business-days" || name == "--count-to" || name == "--nth" || name == "--step" ||
+           name == "--skipped-days";
+}
+
+std::optional<int> parse_offset(std::string_view value, bool zero_allowed) {
+    auto n = parse_int(value);
+    if (!n || (*n == 0 && !zero_allowed) || *n < -kMaxBusinessDayOffset || *n > kMaxBusinessDayOffset) {
+        return std::nullopt;
+    }
+    return n;
+}
+
+std::string apply_arithmetic_option(CliOptions& options, std::string_view name, std::string_view value) {
+    const std::string limit = std::to_string(kMaxBusinessDayOffset);
+    if (name == "--business-days") {
+        auto n = parse_offset(value, true);
+        if (!n) return "--business-days needs a whole number from -" + limit + " to " + limit + ", not " + quoted(value);
+        options.business_days = n;
+    } else if (name == "--count-to") {
+        const TypedDate to = read_typed_date_or_iso(value);
+        if (!to.date) return "--count-to " + quoted(value) + ": " + std::string(to.message);
+        options.count_to = to.date;
+    } else if (name == "--nth") {
+        auto n = parse_offset(value, false);
+        if (!n || std::abs(*n) > 31) return "--nth needs a whole number from 1 to 31 or -1 to -31, not " + quoted(value);
+        options.nth = n;
+    } else if (name == "--step") {
+        if (value == "due-day") {
+            options.step = StepRule::DueDay;
+        } else if (value == "window") {
+            options.step = StepRule::Window;
+        } else {
+            return "--step needs due-day or window, not " + quoted(value);
+        }
+    } else {
+        options.skipped_days = true;
+    }
+    return {};
+}
+
+// What the combination checks of the arithmetic need to know beyond the
+// options' values.
+struct ArithmeticGiven {
+    bool schedule = false;  // --months or --until
+    bool roll = false;
+    bool step = false;
+};
+
+// The arithmetic options that make no sense together or with others. Sets
+// nothing; the structured output they imply is set by the caller.
+std::string check_arithmetic_combinations(const CliOptions& options, const ArithmeticGiven& given) {
+    const int questions = int{options.business_days.has_value()} + int{options.count_to.has_value()} +
+                          int{options.nth.has_value()};
+    if (questions > 1) return "--business-days, --count-to and --nth ask different questions: give one of them";
+    if (options.list_holidays && (questions > 0 || given.step || options.skipped_days)) {
+        return "--list-holidays takes none of --business-days, --count-to, --nth, --step and --skipped-days";
+    }
+    if (given.step && !given.schedule) return "--step needs --months or --until";
+    if (given.roll && options.business_days && *options.business_days != 0) {
+        return "--roll applies to --business-days 0 only: N business days on are counted from the date itself";
+    }
+    if (given.roll && (options.count_to || options.nth)) return "--roll cannot be given with --count-to or --nth";
+    if (options.count_to && options.format == OutputFormat::Ics) {
+        return "--count-to gives counts, not days: use --format text, json or csv";
+    }
+    return {};
+}
+
 // What a parse of one option remembers beyond CliOptions: which options were
 // given, for the checks of combinations at the end.
 struct Given {
     bool months = false;
     bool until = false;
+    bool roll = false;
+    bool step = false;
 };
 
 // Sets one option on `options`; returns an error text or "" when fine.
 std::string apply_option(CliOptions& options, Given& given, std::string_view name, std::string_view value) {
     if (auto error = apply_calendar_data_option(options, name, value)) return *error;
+    if (is_arithmetic_option(name)) {
+        given.step = given.step || name == "--step";
+        return apply_arithmetic_option(options, name, value);
+    }
     if (name == "--help") {
         options.help = true;
     } else if (name == "--version") {
@@ -120,8 +204,11 @@ std::string apply_option(CliOptions& options, Given& given, std::string_view nam
         options.calendar = *calendar;
     } else if (name == "--roll") {
         auto roll = parse_roll(value);
-        if (!roll) return "--roll needs next or previous, not " + quoted(value);
+        if (!roll) {
+            return "--roll needs next, previous, modified-following or modified-preceding, not " + quoted(value);
+        }
         options.roll = *roll;
+        given.roll = true;
     } else if (name == "--months") {
         auto n = parse_months(value);
         if (!n) return "--months needs a whole number from 1 to 100000 or -1 to -100000, not " + quoted(value);
@@ -165,6 +252,10 @@ std::string check_combinations(const CliOptions& options, const Given& given) {
     if (options.list_holidays) {
         if (!options.dates.empty()) return "--list-holidays takes no DATE";
         if (given.months || given.until) return "--list-holidays takes neither --months nor --until";
+    }
+    if (auto error = check_arithmetic_combinations(options, {given.months || given.until, given.roll, given.step});
+        !error.empty()) {
+        return error;
     }
     if (options.year_end && options.calendar == CalendarChoice::Window) {
         return "--year-end needs --calendar bank, law or government: the window's calendar has no year-end class";
@@ -216,6 +307,9 @@ ParsedCommandLine parse_command_line(std::span<const std::string> args) {
         }
         if (auto error = apply_option(options, given, name, value); !error.empty()) return {std::nullopt, error};
     }
+    options.skipped_days = options.skipped_days || options.business_days || options.count_to || options.nth ||
+                           options.roll == RollDirection::ModifiedFollowing ||
+                           options.roll == RollDirection::ModifiedPreceding;
     // --help and --version answer whatever else the line holds.
     if (!options.help && !options.version) {
         if (auto error = check_combinations(options, given); !error.empty()) return {std::nullopt, error};
@@ -233,6 +327,14 @@ std::string_view calendar_name(CalendarChoice calendar) {
     return "window";
 }
 
-std::string_view roll_name(RollDirection roll) { return roll == RollDirection::Previous ? "previous" : "next"; }
+std::string_view roll_name(RollDirection roll) {
+    switch (roll) {
+        case RollDirection::Previous: return "previous";
+        case RollDirection::ModifiedFollowing: return "modified-following";
+        case RollDirection::ModifiedPreceding: return "modified-preceding";
+        case RollDirection::Next: break;
+    }
+    return "next";
+}
 
 }  // namespace parubo::cli

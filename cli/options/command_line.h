@@ -23,7 +23,14 @@ enum class CalendarChoice {
 };
 
 // Which business day a due date on a non-business day moves to.
-enum class RollDirection { Next, Previous };
+// The modified rolls take the other direction when the first one leaves
+// the due date's month.
+enum class RollDirection { Next, Previous, ModifiedFollowing, ModifiedPreceding };
+
+// How --months and --until step from the first date: keeping its day of
+// the month (the last day of a shorter month, then back), or as the
+// window's month buttons do.
+enum class StepRule { DueDay, Window };
 
 struct YearRange {
     int first = 0;
@@ -53,6 +60,16 @@ struct CliOptions {
     std::optional<std::string> closed_file;   // --closed: the user's closed and open days
     std::optional<std::string> holidays_csv;  // --holidays-csv: the official list of holidays
     bool bom = false;                         // --bom: a UTF-8 byte-order mark before CSV output
+
+    // Business-day questions asked of each due date, at most one of them.
+    std::optional<int> business_days;  // WORKDAY: N business days on (back when negative)
+    std::optional<Date> count_to;      // NETWORKDAYS: business days to this date, both ends counted
+    std::optional<int> nth;            // the N-th business day of the month (-1 the last)
+    StepRule step = StepRule::DueDay;
+    // JSON and CSV also carry the skipped days as values (kind, name, ...):
+    // asked by --skipped-days, and implied by the questions above and by
+    // the modified rolls.
+    bool skipped_days = false;
 };
 
 struct ParsedCommandLine {

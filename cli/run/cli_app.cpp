@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "business_day_questions.h"
 #include "cli_settings.h"
 #include "command_line.h"
 #include "calendar/holiday_listing.h"
@@ -72,13 +73,32 @@ private:
 // The names that tell the calendar files of different runs apart.
 RunNames run_names(const CliOptions& options) { return {calendar_name(options.calendar), roll_name(options.roll)}; }
 
+// A business-day question names its events instead of the roll, so that
+// its days never share a UID with the paydays of a plain run.
+std::string question_name(const CliOptions& options) {
+    if (options.business_days) return "business-days" + std::to_string(*options.business_days);
+    if (options.nth) return "nth" + std::to_string(*options.nth);
+    return std::string(roll_name(options.roll));
+}
+
+// The date `steps` months from `first`, as --step says: the same day of the
+// month as `first` (the last day of a shorter month), or one more press of
+// the window's month button from `current`, the date before it.
+std::optional<Date> schedule_step(StepRule rule, Date first, Date current, int steps, bool back, bool month_end) {
+    if (rule == StepRule::DueDay) return add_months(first, back ? -steps : steps);
+    return month_step(current, back ? StepDirection::Back : StepDirection::Forward, month_end);
+}
+
 class DateChecker {
 public:
     DateChecker(const Module1& m, const CliOptions& options, CalendarData data, OutputBuffers& output)
         : options_(options),
           output_(output),
-          writer_(make_writer(options.format, RowKind::Payments, output.out_text, run_names(options))),
-          resolver_(options, m, std::move(data)) {
+          question_name_(question_name(options)),
+          writer_(make_writer(options.format, RowKind::Payments, output.out_text,
+                              {calendar_name(options.calendar), question_name_}, options.skipped_days)),
+          resolver_(options, m, data) {
+        if (asks_business_day_question(options)) questions_.emplace(options, m, std::move(data));
         writer_->begin();
     }
 
@@ -99,8 +119,9 @@ public:
         const bool month_end = is_month_end(current);
         const bool back = options_.until ? *options_.until < current : options_.months < 0;
         const int steps = options_.until ? kMaxMonths : std::abs(options_.months) - 1;
+        const Date first = current;
         for (int i = 0; i < steps; ++i) {
-            const auto stepped = month_step(current, back ? StepDirection::Back : StepDirection::Forward, month_end);
+            const auto stepped = schedule_step(options_.step, first, current, i + 1, back, month_end);
             if (!stepped) break;  // end of the calendar's range
             if (options_.until && (back ? *stepped < *options_.until : *stepped > *options_.until)) break;
             current = *stepped;
@@ -118,13 +139,24 @@ public:
 
 private:
     bool emit(std::string_view input, Date due) {
-        writer_->row(resolver_.row(input, due));
+        if (!questions_) {
+            writer_->row(resolver_.row(input, due));
+            return output_.flush_if_full();
+        }
+        const PaymentRow row = questions_->row(input, due);
+        writer_->row(row);
+        if (!row.error.empty()) report(input, input.size(), row.error);
         return output_.flush_if_full();
     }
 
     void reject(std::string_view input, std::size_t full_size, std::string_view message) {
-        any_rejected_ = true;
         writer_->rejected(input, message);
+        report(input, full_size, message);
+    }
+
+    // The message of a rejected date or an unanswered question.
+    void report(std::string_view input, std::size_t full_size, std::string_view message) {
+        any_rejected_ = true;
         std::string& err = output_.err_text;
         err += kProgramName;
         err += ": ";
@@ -136,8 +168,10 @@ private:
 
     const CliOptions& options_;
     OutputBuffers& output_;
+    std::string question_name_;
     std::unique_ptr<OutputWriter> writer_;
     PaymentResolver resolver_;
+    std::optional<BusinessDayQuestions> questions_;
     bool any_rejected_ = false;
 };
 

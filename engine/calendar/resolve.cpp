@@ -1,36 +1,39 @@
 #include "calendar/resolve.h"
 
-#include <array>
+#include "calendar/day_walk.h"
 
 namespace parubo {
 
 namespace {
 
-// Days classified at a time: a resolution rarely needs more than one piece.
-constexpr int kStretchDays = 16;
+// The first business day from `due` on, or back from it.
+void roll_plain(Date due, const Calendar& calendar, bool later, Resolution& out) {
+    out.payday.reset();
+    out.skipped.clear();
+    walk_days(due, calendar, later, [&](const DayStatus& s) {
+        if (!s.is_closed()) {
+            out.payday = s.date;
+            return WalkStep::stop;
+        }
+        out.skipped.push_back(s);
+        return WalkStep::go_on;
+    });
+}
+
+bool same_month(Date a, Date b) { return a.year() == b.year() && a.month() == b.month(); }
 
 }  // namespace
 
 void resolve(Date due, const Calendar& calendar, Roll roll, Resolution& out) {
-    out.payday.reset();
-    out.skipped.clear();
-    const bool later = roll == Roll::next;
-    const Date range_first{std::chrono::year{kFirstYear}, std::chrono::January, std::chrono::day{1}};
-    std::array<DayStatus, kStretchDays> stretch;
-    Date stretch_first = later ? due : add_days(due, 1 - kStretchDays);
-    for (int examined = 0; examined < kMaxExaminedDays; examined += kStretchDays) {
-        calendar.classify(stretch_first, stretch);
-        for (std::size_t k = 0; k < stretch.size(); ++k) {
-            const DayStatus& s = stretch[later ? k : stretch.size() - 1 - k];
-            if (s.date < range_first) return;
-            if (!s.is_closed()) {
-                out.payday = s.date;
-                return;
-            }
-            out.skipped.push_back(s);
-        }
-        stretch_first = add_days(stretch_first, later ? kStretchDays : -kStretchDays);
-    }
+    const bool modified = roll == Roll::modified_following || roll == Roll::modified_preceding;
+    const bool later = roll == Roll::next || roll == Roll::modified_following;
+    roll_plain(due, calendar, later, out);
+    if (!modified || (out.payday && same_month(*out.payday, due))) return;
+    // The roll left the month (or found nothing): the other way, unless that
+    // finds nothing within the month either.
+    Resolution other;
+    roll_plain(due, calendar, !later, other);
+    if (other.payday && same_month(*other.payday, due)) out = std::move(other);
 }
 
 Resolution resolve(Date due, const Calendar& calendar, Roll roll) {

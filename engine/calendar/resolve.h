@@ -11,12 +11,20 @@ namespace parubo {
 enum class Roll {
     next,      // the first business day from the due date on
     previous,  // the last business day up to the due date
+    // The next business day unless it lies in a later month than the due
+    // date, then the previous one (and the reverse), as banks and bond
+    // markets define them. A month with no business day at all falls back
+    // to the plain roll's answer.
+    modified_following,
+    modified_preceding,
 };
 
 struct Resolution {
     std::optional<Date> payday;  // none when no business day lies within reach
     // The days passed over, in the order the walk met them: from the due date
-    // on, later and later (next) or earlier and earlier (previous).
+    // on, later and later (next) or earlier and earlier (previous). A
+    // modified roll that turned back lists the days of its walk back only:
+    // those between the due date and the payday.
     std::vector<DayStatus> skipped;
 };
 

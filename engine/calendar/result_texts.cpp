@@ -30,6 +30,47 @@ void append_reason(std::string& out, const DayStatus& day) {
 
 }  // namespace
 
+std::string_view day_kind_key(DayKind kind) {
+    switch (kind) {
+        case DayKind::business: break;
+        case DayKind::saturday: return "saturday";
+        case DayKind::sunday: return "sunday";
+        case DayKind::holiday: return "holiday";
+        case DayKind::substitute: return "substitute";
+        case DayKind::citizens: return "citizens";
+        case DayKind::new_year: return "new_year";
+        case DayKind::year_end: return "year_end";
+        case DayKind::closed: return "closed";
+    }
+    return "business";
+}
+
+std::string_view kind_label(DayKind kind) {
+    switch (kind) {
+        case DayKind::business: break;
+        case DayKind::holiday: return "祝日";
+        case DayKind::citizens: return "国民の休日";
+        case DayKind::closed: return "休業日";
+        default: return day_name(DayStatus{{}, kind, {}, {}, false, false});
+    }
+    return {};
+}
+
+std::string_view day_name(const DayStatus& day) {
+    switch (day.kind) {
+        case DayKind::business: break;
+        case DayKind::saturday: return "土曜日";
+        case DayKind::sunday: return "日曜日";
+        case DayKind::substitute: return "振替休日";
+        case DayKind::new_year: return kNewYearText;
+        case DayKind::year_end: return kYearEndText;
+        case DayKind::holiday:
+        case DayKind::citizens:
+        case DayKind::closed: return day.name;
+    }
+    return {};
+}
+
 bool shown_as_reiwa(const DateStyle& style, Date d) { return style.era_years && d >= kFirstReiwaDay; }
 
 std::string date_text(const DateStyle& style, Date d) {

@@ -34,6 +34,18 @@ std::string reason_line(const DateStyle& style, const DayStatus& day);
 // text, after a full-width one otherwise, as the window writes it.
 std::string payday_label(const DateStyle& style, Date payday);
 
+// The kind of a closed day as parubo-cli's structured output names it:
+// saturday, sunday, holiday, substitute, citizens, new_year, year_end,
+// closed ("business" for a business day).
+std::string_view day_kind_key(DayKind kind);
+// The name of a closed day: the holiday's own name, or for the other kinds
+// 土曜日, 日曜日, 振替休日, 正月休日, 年末休業日. Empty for a business day.
+std::string_view day_name(const DayStatus& day);
+
+// A kind of closed day in words, for a summary by kind: 土曜日, 日曜日, 祝日,
+// 振替休日, 国民の休日, 正月休日, 年末休業日, 休業日 (a day the user closed).
+std::string_view kind_label(DayKind kind);
+
 // The name a holiday listing shows: the holiday's own name, "<name>の振替休日"
 // for a substitute.
 std::string listed_name(const HolidayRecord& holiday);

@@ -1,9 +1,10 @@
 #pragma once
 // The engine as other programs use it: reading a typed date, the window's,
 // the enacted, bank and government calendars and the layers the user
-// teaches them with (closed days, the official list), resolving a due date to its payday
-// with the reason for every skipped day, and holiday listings. Nothing of
-// the window's own state.
+// teaches them with (closed days, the official list), resolving a due date
+// to its payday with the reason for every skipped day, business-day
+// arithmetic and holiday listings. Nothing of the window's own state.
+#include "calendar/business_day_arithmetic.h"
 #include "calendar/calendar.h"
 #include "calendar/calendar_layers.h"
 #include "calendar/closed_days_file.h"

@@ -133,7 +133,7 @@ TEST(CliMonths, MonthEndTypedGivesTwelveMonthEnds) {
 // Each date starts afresh: the month end typed first must not put the second
 // date into month-end mode, and a shortened day stays short.
 TEST(CliMonths, EachDateHasItsOwnMode) {
-    auto r = run({"--json", "--months=3", "20190131", "20190130"});
+    auto r = run({"--json", "--months=3", "--step=window", "20190131", "20190130"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(json_dates(r.out), (std::vector<std::string>{"2019/01/31", "2019/02/28", "2019/03/31", "2019/01/30",
                                                            "2019/02/28", "2019/03/28"}));

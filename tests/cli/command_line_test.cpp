@@ -78,7 +78,7 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
     const std::vector<Case> cases = {
         {"unknown format", {"--format", "xml"}, "--format needs text, json, csv or ics, not 'xml'"},
         {"unknown calendar", {"--calendar=bank2"}, "--calendar needs bank, law, government or window"},
-        {"unknown roll", {"--roll", "back"}, "--roll needs next or previous"},
+        {"unknown roll", {"--roll", "back"}, "--roll needs next, previous, modified-following or modified-preceding"},
         {"months zero", {"--months", "0"}, "--months needs"},
         {"months too far back", {"--months", "-100001"}, "--months needs"},
         {"months with plus", {"--months", "+3"}, "--months needs"},

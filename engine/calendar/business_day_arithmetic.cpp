@@ -1,0 +1,101 @@
+#include "calendar/business_day_arithmetic.h"
+
+#include <climits>
+#include <cstdlib>
+
+#include "calendar/day_walk.h"
+
+namespace parubo {
+
+namespace {
+
+const Date kLastDay{std::chrono::year{kLastYear}, std::chrono::December, std::chrono::day{31}};
+
+// Walks from `start` until `wanted` business days have been met, the closed
+// ones on the way into `skipped`; the last business day met, or none when
+// the walk ends first or passes `limit` (the end of the range or a month).
+// A walk `bounded` by a month goes on through any run of closed days.
+std::optional<Date> walk_to_business_day(Date start, int wanted, const Calendar& calendar, bool later, Date limit,
+                                          bool bounded, std::vector<DayStatus>& skipped, int& seen) {
+    std::optional<Date> found;
+    walk_days(start, calendar, later, [&](const DayStatus& s) {
+        if (later ? s.date > limit : s.date < limit) return WalkStep::stop;
+        if (s.is_closed()) {
+            skipped.push_back(s);
+            return WalkStep::go_on;
+        }
+        if (++seen < wanted) return WalkStep::go_on;
+        found = s.date;
+        return WalkStep::stop;
+    }, bounded ? INT_MAX : kWalkClosedRunLimit);
+    return found;
+}
+
+}  // namespace
+
+void business_days_on(Date from, int n, const Calendar& calendar, Roll roll, Resolution& out) {
+    if (n == 0) {
+        resolve(from, calendar, roll, out);
+        return;
+    }
+    out.payday.reset();
+    out.skipped.clear();
+    if (std::abs(n) > kMaxBusinessDayOffset) return;
+    const bool later = n > 0;
+    const Date range_first{std::chrono::year{kFirstYear}, std::chrono::January, std::chrono::day{1}};
+    if (!later && from == range_first) return;
+    int seen = 0;
+    out.payday = walk_to_business_day(add_days(from, later ? 1 : -1), std::abs(n), calendar, later,
+                                      later ? kLastDay : range_first, false, out.skipped, seen);
+}
+
+Resolution business_days_on(Date from, int n, const Calendar& calendar, Roll roll) {
+    Resolution out;
+    business_days_on(from, n, calendar, roll, out);
+    return out;
+}
+
+void count_business_days(Date from, Date to, const Calendar& calendar, BusinessDayCount& out) {
+    out.business_days = 0;
+    out.closed.clear();
+    out.closed_by_kind.fill(0);
+    const bool later = from <= to;
+    int open = 0;
+    walk_days(from, calendar, later, [&](const DayStatus& s) {
+        if (later ? s.date > to : s.date < to) return WalkStep::stop;
+        if (s.is_closed()) {
+            out.closed.push_back(s);
+            ++out.closed_by_kind[static_cast<std::size_t>(s.kind)];
+        } else {
+            ++open;
+        }
+        return s.date == to ? WalkStep::stop : WalkStep::go_on;
+    }, INT_MAX);
+    out.business_days = later ? open : -open;
+}
+
+BusinessDayCount count_business_days(Date from, Date to, const Calendar& calendar) {
+    BusinessDayCount out;
+    count_business_days(from, to, calendar, out);
+    return out;
+}
+
+void nth_business_day(Date in_month, int n, const Calendar& calendar, NthBusinessDay& out) {
+    out.day.reset();
+    out.skipped.clear();
+    out.business_days_seen = 0;
+    if (n == 0) return;
+    const bool later = n > 0;
+    const Date first = first_of_month(in_month);
+    const Date last = last_of_month(in_month);
+    out.day = walk_to_business_day(later ? first : last, std::abs(n), calendar, later, later ? last : first, true,
+                                   out.skipped, out.business_days_seen);
+}
+
+NthBusinessDay nth_business_day(Date in_month, int n, const Calendar& calendar) {
+    NthBusinessDay out;
+    nth_business_day(in_month, n, calendar, out);
+    return out;
+}
+
+}  // namespace parubo
