@@ -15,6 +15,8 @@
 
 namespace parubo {
 
+class ChosenCalendar;
+
 // Bit values of the four day classes: a class is a non-business day only when
 // its setting equals exactly this value.
 inline constexpr int kSaturdayBit = 1;
@@ -56,6 +58,10 @@ struct Module1 : Settings {
     std::optional<Date> KAKUTEIBI;
     std::string_view KAKUTEIYOUBI;
     int ZURENISSU = 0;
+
+    // The calendar the program was started on; none for the window's own,
+    // which HATABI and KEISAN apply. Owned by the program's start.
+    ChosenCalendar* chosen_calendar = nullptr;
 };
 
 // The setting that holds a day class (m.*class_setting(c)), and the bit
