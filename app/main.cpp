@@ -5,5 +5,7 @@
 
 int main(int argc, char* argv[]) {
     const auto app = parubo::ui::open_application(argc, argv);
-    return parubo::ui::run_program();
+    // Started plainly, nothing is read or built beyond the window's own start.
+    if (argc <= 1) return parubo::ui::run_program();
+    return parubo::ui::run_program_with_arguments(argc, argv);
 }
