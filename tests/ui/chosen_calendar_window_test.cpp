@@ -209,6 +209,13 @@ void ChosenCalendarWindowTest::month_buttons_and_reset_work_as_in_the_plain_wind
     messages_during([&] { QTest::mouseClick(button(window, "Command1"), Qt::LeftButton); });
     for (int n = 1; n <= 9; ++n) QVERIFY(label_text(window, n).isEmpty());
     QVERIFY(!button(window, "Command4")->isEnabled());
+
+    // The longest line for more days, in era dates, still fits its label.
+    type_and_enter(window, QStringLiteral("H310427"));
+    QCOMPARE(label_text(window, 3), QStringLiteral(" 令和01年05月07日"));
+    QLabel* more = label(window, 9);
+    QCOMPARE(more->text(), QStringLiteral("ほか6日（令和01年05月06日まで）"));
+    QVERIFY(more->fontMetrics().horizontalAdvance(more->text()) <= more->contentsRect().width());
 }
 
 void ChosenCalendarWindowTest::holiday_list_shows_the_year_of_the_calendar() {
