@@ -15,8 +15,6 @@
 
 namespace parubo {
 
-class ChosenCalendar;
-
 // Bit values of the four day classes: a class is a non-business day only when
 // its setting equals exactly this value.
 inline constexpr int kSaturdayBit = 1;
@@ -35,6 +33,8 @@ enum class Modori {
     SettingsCancelled = 1,  // the settings dialog was left with ｷｬﾝｾﾙ
     SettingsConfirmed = 2,  // the settings dialog was left with ＯＫ
 };
+
+class ChosenCalendar;
 
 // The settings (DOYOU ... YOBI2) are the Settings base: a load replaces them
 // whole.
