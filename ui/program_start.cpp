@@ -59,6 +59,12 @@ std::unique_ptr<QApplication> open_application(int& argc, char** argv) {
     return app;
 }
 
+bool print_help_if_asked(int argc, char** argv) {
+    if (!asks_for_help(std::vector<std::string>(argv + 1, argv + argc))) return false;
+    std::fputs(start_options_help().c_str(), stdout);
+    return true;
+}
+
 int run_program_with_arguments(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     auto read = read_start_options(arguments);

@@ -21,6 +21,9 @@ inline constexpr int kNoDisplayExit = 2;
 // `argc` must outlive the application.
 std::unique_ptr<QApplication> open_application(int& argc, char** argv);
 
+// With --help among the arguments: prints the usage and returns true.
+bool print_help_if_asked(int argc, char** argv);
+
 // Runs the windows on the window's own calendar, or on `chosen` (which must
 // outlive the run).
 int run_program(ChosenCalendar* chosen = nullptr);

@@ -35,11 +35,17 @@ std::optional<std::variant<std::string, StartOptionsError>> option_value(const s
 
 }  // namespace
 
+bool asks_for_help(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments)
+        if (argument == "--help" || argument == "-h") return true;
+    return false;
+}
+
 std::variant<StartOptions, StartOptionsError> read_start_options(const std::vector<std::string>& arguments) {
     StartOptions options;
     bool window_asked = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == "--help" || arguments[i] == "-h") {
+        if (asks_for_help({arguments[i]})) {
             options.help = true;
             continue;
         }

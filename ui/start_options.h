@@ -35,6 +35,10 @@ std::variant<StartOptions, StartOptionsError> read_start_options(const std::vect
 // What --help prints.
 std::string start_options_help();
 
+// Whether the arguments ask for --help (or -h): answered before the window
+// system is reached, so it works without a display.
+bool asks_for_help(const std::vector<std::string>& arguments);
+
 // Builds the calendar the options ask for, reading the closed-days file:
 // none for the window's own calendar, or the file's message (its name and
 // the line that cannot be read).
