@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <chrono>
 
 #include "accessibility.h"
 #include "activation_tracker.h"
@@ -19,6 +20,7 @@
 #include "setsumei.h"
 #include "window/settings_procedures.h"
 #include "ver.h"
+#include "window/chosen_calendar.h"
 
 namespace parubo::ui {
 
@@ -76,6 +78,8 @@ HONGAMEN::HONGAMEN(Module1& module, std::filesystem::path settings_folder, Activ
     connect(c_.M31, &QAction::triggered, this, &HONGAMEN::open_explanation_window);
     connect(c_.M33, &QAction::triggered, this, &HONGAMEN::open_version_window);
 
+    if (m_.chosen_calendar) setWindowTitle(QString::fromStdString(m_.chosen_calendar->title()));
+
     activation_.watch(this, [this] { run_activation(); });
 }
 
@@ -97,8 +101,9 @@ void HONGAMEN::run_activation() {
 void HONGAMEN::show_settings_on_display() {
     // Label12 to Label15 list Saturdays, Sundays, holidays and 1 to 3 January.
     constexpr DayClass kListed[] = {DayClass::Saturday, DayClass::Sunday, DayClass::Holiday, DayClass::NewYear};
+    const bool fixed = m_.chosen_calendar && m_.chosen_calendar->classes_fixed();
     for (int i = 0; i < 4; ++i) {
-        const ClassShown shown = class_shown(m_, kListed[i]);
+        const ClassShown shown = fixed ? ClassShown::Excluded : class_shown(m_, kListed[i]);
         if (shown == ClassShown::Excluded) c_.label(12 + i)->show();
         if (shown == ClassShown::NotExcluded) c_.label(12 + i)->hide();
     }
@@ -263,9 +268,17 @@ void HONGAMEN::show_result_labels(const std::string& label1, const std::string& 
 }
 
 void HONGAMEN::open_explanation_window() {
-    SETSUMEI explanation(activation_, this);
+    SETSUMEI explanation(activation_, this, holiday_list_of_calendar());
     explanation.exec();
     take_back_activation();
+}
+
+QString HONGAMEN::holiday_list_of_calendar() const {
+    if (!m_.chosen_calendar) return {};
+    // The year of the current date; with none, this year.
+    const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+    const Date shown = m_.NENGAPPI ? *m_.NENGAPPI : Date{today};
+    return QString::fromStdString(year_holiday_list(*m_.chosen_calendar, static_cast<int>(shown.year())));
 }
 
 void HONGAMEN::open_version_window() {

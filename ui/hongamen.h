@@ -71,6 +71,9 @@ private:
     void disable_month_buttons();
 
     void open_explanation_window();
+    // The holidays of the calendar in force for the holiday list; empty for
+    // the window's own calendar, whose list is fixed text.
+    QString holiday_list_of_calendar() const;
     void open_version_window();
     // After a modal window or a message box closes, make sure this window is
     // the active one again even where no window manager does it.

@@ -5,7 +5,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <QLabel>
+
 #include "activation_tracker.h"
+#include "controls.h"
+#include "twips.h"
+#include "window/chosen_calendar.h"
 #include "replace_question.h"
 #include "window/settings_procedures.h"
 
@@ -35,7 +40,9 @@ JOGAI::JOGAI(Module1& module, std::filesystem::path settings_folder, ActivationT
 
     // toggled, not clicked: a box set by the activation stores its value too,
     // while a box nobody touches stores nothing.
-    for (int n = 1; n <= 4; ++n) {
+    if (m_.chosen_calendar && m_.chosen_calendar->classes_fixed())
+        show_fixed_classes(QString::fromStdString(std::string(m_.chosen_calendar->fixed_classes_note())));
+    for (int n = 1; n <= 4 && !classes_fixed_; ++n) {
         const DayClass day_class = kDayClassOfBox[n - 1];
         connect(c_.check(n), &QCheckBox::toggled, this,
                 [this, day_class](bool ticked) { set_class_excluded(m_, day_class, ticked); });
@@ -52,8 +59,19 @@ JOGAI::JOGAI(Module1& module, std::filesystem::path settings_folder, ActivationT
     activation.watch(this, [this] { run_activation(); });
 }
 
+void JOGAI::show_fixed_classes(const QString& note) {
+    classes_fixed_ = true;
+    for (int n = 1; n <= 4; ++n) {
+        c_.check(n)->setChecked(true);
+        c_.check(n)->setEnabled(false);
+    }
+    QLabel* label = make_label(this, QStringLiteral("FixedClassesNote"), note, twips_rect(1560, 240, 1020, 1560));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
 void JOGAI::run_activation() {
-    for (int n = 1; n <= 4; ++n) mirror(c_.check(n), class_shown(m_, kDayClassOfBox[n - 1]));
+    for (int n = 1; n <= 4 && !classes_fixed_; ++n) mirror(c_.check(n), class_shown(m_, kDayClassOfBox[n - 1]));
     if (value_of(m_.NENHYOJI) == kWesternYears)
         c_.Option1->setChecked(true);
     else if (value_of(m_.NENHYOJI) == kEraYears)

@@ -50,11 +50,15 @@ private:
     void ok_clicked();
     void cancel_clicked();
     void leave_by(LeftBy how);
+    // The calendar in force fixes the day classes: the boxes show them
+    // ticked and disabled, with a note, and never write the settings.
+    void show_fixed_classes(const QString& note);
 
     Module1& m_;
     std::filesystem::path settings_folder_;
     JogaiControls c_;
     LeftBy left_by_ = LeftBy::TitleBar;
+    bool classes_fixed_ = false;
 };
 
 }  // namespace parubo::ui

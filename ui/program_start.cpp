@@ -11,6 +11,7 @@
 #include "program_icon.h"
 #include "program_windows.h"
 #include "settings_location.h"
+#include "start_options.h"
 
 namespace parubo::ui {
 
@@ -58,7 +59,33 @@ std::unique_ptr<QApplication> open_application(int& argc, char** argv) {
     return app;
 }
 
-int run_program() {
+bool print_help_if_asked(int argc, char** argv) {
+    if (!asks_for_help(std::vector<std::string>(argv + 1, argv + argc))) return false;
+    std::fputs(start_options_help().c_str(), stdout);
+    return true;
+}
+
+int run_program_with_arguments(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    auto read = read_start_options(arguments);
+    if (auto* error = std::get_if<StartOptionsError>(&read)) {
+        std::fprintf(stderr, "parubo: %s\n", error->message.c_str());
+        return kBadArgumentsExit;
+    }
+    const StartOptions& options = std::get<StartOptions>(read);
+    if (options.help) {
+        std::fputs(start_options_help().c_str(), stdout);
+        return 0;
+    }
+    auto chosen = chosen_calendar(options);
+    if (auto* error = std::get_if<StartOptionsError>(&chosen)) {
+        std::fprintf(stderr, "parubo: %s\n", error->message.c_str());
+        return kBadArgumentsExit;
+    }
+    return run_program(std::get<std::unique_ptr<ChosenCalendar>>(chosen).get());
+}
+
+int run_program(ChosenCalendar* chosen) {
     QApplication::setApplicationName(QStringLiteral("parubo"));
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("parubo"));
@@ -66,6 +93,7 @@ int run_program() {
     install_program_icon();
 
     Module1 module;
+    module.chosen_calendar = chosen;
     ProgramWindows windows(module, settings_folder());
     windows.show_main_window();
     return QApplication::exec();

@@ -6,6 +6,10 @@
 
 class QApplication;
 
+namespace parubo {
+class ChosenCalendar;
+}
+
 namespace parubo::ui {
 
 // Exit status when no display can be reached.
@@ -17,6 +21,17 @@ inline constexpr int kNoDisplayExit = 2;
 // `argc` must outlive the application.
 std::unique_ptr<QApplication> open_application(int& argc, char** argv);
 
-int run_program();
+// With --help among the arguments: prints the usage and returns true.
+bool print_help_if_asked(int argc, char** argv);
+
+// Runs the windows on the window's own calendar, or on `chosen` (which must
+// outlive the run).
+int run_program(ChosenCalendar* chosen = nullptr);
+
+// The program started with arguments: reads them (Qt's own taken out) and
+// runs on the calendar they ask for. A refused argument or closed-days file
+// is said in one line on standard error and gives kBadArgumentsExit, before
+// any window opens.
+int run_program_with_arguments(int argc, char** argv);
 
 }  // namespace parubo::ui

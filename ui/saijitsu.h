@@ -10,7 +10,9 @@ class ActivationTracker;
 class SAIJITSU : public ReferenceWindow {
     Q_OBJECT
 public:
-    SAIJITSU(ActivationTracker& activation, QWidget* opener);
+    // With `other_list`, that list (CR LF lines, of the calendar in force)
+    // in a panel that scrolls, instead of the fixed text.
+    SAIJITSU(ActivationTracker& activation, QWidget* opener, const QString& other_list = {});
 };
 
 }  // namespace parubo::ui

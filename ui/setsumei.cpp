@@ -12,9 +12,10 @@
 
 namespace parubo::ui {
 
-SETSUMEI::SETSUMEI(ActivationTracker& activation, QWidget* opener)
+SETSUMEI::SETSUMEI(ActivationTracker& activation, QWidget* opener, QString holiday_list)
     : ReferenceWindow(opener, QStringLiteral("説明"), twips_size(5520, 7560), colours::kReferenceWindow),
-      activation_(activation) {
+      activation_(activation),
+      holiday_list_(std::move(holiday_list)) {
     setObjectName(QStringLiteral("SETSUMEI"));
     Label1 = add_text_panel("Label1", twips_rect(255, 120, 5160, 6855));
     // Label2 widens the yellow panel to the left, so the text has a margin.
@@ -33,7 +34,7 @@ SETSUMEI::SETSUMEI(ActivationTracker& activation, QWidget* opener)
 }
 
 void SETSUMEI::open_holiday_list() {
-    SAIJITSU holiday_list(activation_, this);
+    SAIJITSU holiday_list(activation_, this, holiday_list_);
     holiday_list.exec();
     raise();
     activateWindow();

@@ -10,12 +10,15 @@ class ActivationTracker;
 class SETSUMEI : public ReferenceWindow {
     Q_OBJECT
 public:
-    SETSUMEI(ActivationTracker& activation, QWidget* opener);
+    // `holiday_list`: the list the holiday list window shows instead of its
+    // fixed text, for a calendar other than the window's own.
+    SETSUMEI(ActivationTracker& activation, QWidget* opener, QString holiday_list = {});
 
 private:
     void open_holiday_list();
 
     ActivationTracker& activation_;
+    QString holiday_list_;
     QLabel* Label1 = nullptr;
 };
 

@@ -25,6 +25,8 @@ enum class Modori {
     SettingsConfirmed = 2,  // the settings dialog was left with ＯＫ
 };
 
+class ChosenCalendar;
+
 // The settings (DOYOU ... YOBI2) are the Settings base: a load replaces them
 // whole.
 struct Module1 : Settings {
@@ -47,6 +49,10 @@ struct Module1 : Settings {
     std::optional<Date> KAKUTEIBI;
     std::string_view KAKUTEIYOUBI;
     int ZURENISSU = 0;
+
+    // The calendar the program was started on; none for the window's own,
+    // which HATABI and KEISAN apply. Owned by the program's start.
+    ChosenCalendar* chosen_calendar = nullptr;
 };
 
 // The setting that holds a day class (m.*class_setting(c)), and the bit

@@ -1,5 +1,6 @@
 #include "window/show_date.h"
 
+#include "window/chosen_resolution.h"
 #include "window/hatabi.h"
 
 namespace parubo {
@@ -10,8 +11,12 @@ ShownDate show_date(Module1& m, Date date, DateLabelTime label_time) {
     ShownDate shown;
     if (label_time == DateLabelTime::BeforeResolution) shown.label1 = result_date_text(m, date);
     shown.label2 = std::string(weekday_name(date));
-    HATABI(m);
-    shown.results = KEISAN(m);
+    if (m.chosen_calendar) {
+        shown.results = resolve_in_chosen_calendar(m);
+    } else {
+        HATABI(m);
+        shown.results = KEISAN(m);
+    }
     if (label_time == DateLabelTime::AfterResolution) shown.label1 = result_date_text(m, date);
     return shown;
 }

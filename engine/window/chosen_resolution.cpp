@@ -1,0 +1,29 @@
+#include "window/chosen_resolution.h"
+
+#include "window/chosen_calendar.h"
+
+namespace parubo {
+
+ResultLabels resolve_in_chosen_calendar(Module1& m) {
+    ResultLabels labels;
+    if (!m.NENGAPPI || !m.chosen_calendar) return labels;
+
+    const Calendar& calendar = m.chosen_calendar->resolving(closed_day_classes(m));
+    Resolution& resolution = m.KEISANHYO ? *m.KEISANHYO : m.KEISANHYO.emplace();
+    resolve(*m.NENGAPPI, calendar, Roll::next, resolution);
+    m.ZURENISSU = static_cast<int>(resolution.skipped.size());
+    m.KAKUTEIBI = resolution.payday;
+    m.KAKUTEIYOUBI = resolution.payday ? weekday_name(*resolution.payday) : std::string_view{};
+    set_result_pattern(m);
+
+    const DateStyle style = date_style(m);
+    const ChosenResult result = reason_lines(style, resolution);
+    for (std::size_t k = 0; k < labels.reasons.size(); ++k) labels.reasons[k] = result.reasons[k];
+    if (result.payday) {
+        labels.label3 = payday_label(style, *result.payday);
+        labels.label4 = std::string(m.KAKUTEIYOUBI);
+    }
+    return labels;
+}
+
+}  // namespace parubo

@@ -1,0 +1,109 @@
+#include "start_options.h"
+
+#include <string_view>
+
+#include "calendar/closed_days_file.h"
+
+namespace parubo::ui {
+
+namespace {
+
+struct PresetName {
+    std::string_view name;
+    std::optional<CalendarPreset> preset;
+};
+constexpr PresetName kPresetNames[] = {
+    {"window", std::nullopt},
+    {"law", CalendarPreset::law},
+    {"bank", CalendarPreset::bank},
+    {"government", CalendarPreset::government},
+};
+
+// The value of `--name VALUE` or `--name=VALUE` at arguments[i]; moves i
+// past a separate value. None when arguments[i] is not this option.
+std::optional<std::variant<std::string, StartOptionsError>> option_value(const std::vector<std::string>& arguments,
+                                                                          std::size_t& i, std::string_view name) {
+    const std::string& argument = arguments[i];
+    if (argument == name) {
+        if (i + 1 >= arguments.size()) return StartOptionsError{std::string(name) + " needs a value"};
+        return arguments[++i];
+    }
+    if (argument.starts_with(name) && argument.size() > name.size() && argument[name.size()] == '=')
+        return argument.substr(name.size() + 1);
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool asks_for_help(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments)
+        if (argument == "--help" || argument == "-h") return true;
+    return false;
+}
+
+std::variant<StartOptions, StartOptionsError> read_start_options(const std::vector<std::string>& arguments) {
+    StartOptions options;
+    bool window_asked = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (asks_for_help({arguments[i]})) {
+            options.help = true;
+            continue;
+        }
+        if (auto value = option_value(arguments, i, "--calendar")) {
+            if (auto* error = std::get_if<StartOptionsError>(&*value)) return *error;
+            const std::string& name = std::get<std::string>(*value);
+            bool known = false;
+            for (const PresetName& preset : kPresetNames) {
+                if (preset.name != name) continue;
+                known = true;
+                options.preset = preset.preset;
+                window_asked = !preset.preset;
+            }
+            if (!known)
+                return StartOptionsError{"unknown calendar: " + name + " (window, law, bank or government)"};
+            continue;
+        }
+        if (auto value = option_value(arguments, i, "--closed")) {
+            if (auto* error = std::get_if<StartOptionsError>(&*value)) return *error;
+            options.closed_file = std::get<std::string>(*value);
+            continue;
+        }
+        return StartOptionsError{"unknown argument: " + arguments[i] + " (see --help)"};
+    }
+    if (options.closed_file && window_asked)
+        return StartOptionsError{"--closed cannot be used with --calendar window; use law, bank or government"};
+    if (options.closed_file && !options.preset) options.preset = CalendarPreset::bank;
+    return options;
+}
+
+std::string start_options_help() {
+    return "Usage: parubo [--calendar window|law|bank|government] [--closed FILE]\n"
+           "\n"
+           "With no argument, the window uses its own calendar: the national holidays\n"
+           "as they stood on 1 May 2019, and the day classes chosen in 設定.\n"
+           "\n"
+           "  --calendar law         the national holidays as enacted; 設定 chooses\n"
+           "                         which day classes are closed\n"
+           "  --calendar bank        the days Japanese banks are closed: weekends,\n"
+           "                         holidays, 1 to 3 January and 31 December\n"
+           "  --calendar government  the days government offices are closed:\n"
+           "                         weekends, holidays and 29 December to 3 January\n"
+           "  --closed FILE          also the closed and open days listed in FILE\n"
+           "                         (on the bank calendar unless --calendar says)\n"
+           "  --help                 this text\n"
+           "\n"
+           "A refused argument or closed-days file ends the program with status 2.\n";
+}
+
+std::variant<std::unique_ptr<ChosenCalendar>, StartOptionsError> chosen_calendar(const StartOptions& options) {
+    if (!options.preset) return std::unique_ptr<ChosenCalendar>{};
+    if (!options.closed_file) return std::make_unique<ChosenCalendar>(*options.preset);
+    auto read = read_closed_days_file(*options.closed_file);
+    if (auto* error = std::get_if<ClosedDaysError>(&read))
+        return StartOptionsError{english_message(*error, options.closed_file->string())};
+    return std::make_unique<ChosenCalendar>(*options.preset,
+                                            std::make_unique<const ClosedDays>(std::move(std::get<ClosedDays>(read))),
+                                            options.closed_file->filename().string());
+}
+
+}  // namespace parubo::ui
