@@ -81,16 +81,27 @@ std::size_t columns(const std::string& line) {
 TEST(HelpLanguage, JapaneseHelpFitsEightyColumns) {
     std::istringstream lines{std::string(help_text(true))};
     std::string line;
+    bool description_due = false;  // the option line before stood alone
     while (std::getline(lines, line)) {
         SCOPED_TRACE(line);
         EXPECT_LE(columns(line), 80u);
-        if (line.starts_with("  -") && !line.starts_with("  --list-holidays")) {
+        if (description_due) {
+            // An option too long for the column stands alone, as in English;
+            // its description starts the next line, in the column.
+            EXPECT_EQ(line.find_first_not_of(' '), 24u);
+            description_due = false;
+        } else if (line.starts_with("  -")) {
             const std::size_t gap = line.find("  ", 2);
-            ASSERT_NE(gap, std::string::npos);
+            if (gap == std::string::npos) {
+                EXPECT_GT(columns(line), 22u) << "a short option keeps its description on its line";
+                description_due = true;
+                continue;
+            }
             const std::size_t text = line.find_first_not_of(' ', gap);
             EXPECT_EQ(columns(line.substr(0, text)), 24u);
         }
     }
+    EXPECT_FALSE(description_due);
     EXPECT_TRUE(help_text(true).ends_with("\n"));
 }
 
