@@ -8,7 +8,6 @@
 #include <climits>
 
 #include "calendar/calendar.h"
-#include "calendar/resolve.h"
 
 namespace parubo {
 
@@ -21,6 +20,11 @@ enum class WalkEnd {
     range_start,     // a walk back reached the first day of the date range
     too_many_closed  // more closed days in a row than any holiday rules give
 };
+
+// Far more than any run of closed days under any holiday rules; a walk that
+// finds nothing by then gives no payday. A walk back never passes the first
+// day of the date range (1873-01-01): it gives no payday then either.
+inline constexpr int kMaxExaminedDays = 366;
 
 namespace detail {
 // Days classified at a time: a resolution rarely needs more than one piece.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calendar/calendar.h"
+#include "calendar/day_walk.h"
 
 namespace parubo {
 
@@ -27,11 +28,6 @@ struct Resolution {
     // those between the due date and the payday.
     std::vector<DayStatus> skipped;
 };
-
-// Far more than any run of closed days under any holiday rules; a walk that
-// finds nothing by then gives no payday. A walk back never passes the first
-// day of the date range (1873-01-01): it gives no payday then either.
-inline constexpr int kMaxExaminedDays = 366;
 
 Resolution resolve(Date due, const Calendar& calendar, Roll roll);
 // The same into `out`, whose storage is reused from call to call.
