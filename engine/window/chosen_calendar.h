@@ -14,6 +14,7 @@
 #include "calendar/calendar.h"
 #include "calendar/resolve.h"
 #include "calendar/result_texts.h"
+#include "window/resolution.h"
 
 namespace parubo {
 
@@ -65,15 +66,12 @@ private:
     ClosedDayClasses law_classes_{};
 };
 
-// A resolution in a chosen calendar and the texts of its five reason lines:
+// The texts of the five reason lines of a resolution in a chosen calendar:
 // with more than five skipped days, the first four and a fifth that says how
 // many more there are and the last of them ("ほか6日（2019/05/06まで）").
-struct ChosenResult {
-    std::optional<Date> payday;
-    std::array<std::string, 5> reasons;
-};
+using ReasonLines = std::array<std::string, kReasonLines>;
 std::string more_days_line(const DateStyle& style, std::size_t more_days, Date last_skipped);
-ChosenResult reason_lines(const DateStyle& style, const Resolution& resolution);
+ReasonLines reason_lines(const DateStyle& style, const Resolution& resolution);
 
 // The closed days of `year` other than plain weekends, one line each
 // ("　05/06（月）　日曜日＋こどもの日の振替休日"), after a heading line that

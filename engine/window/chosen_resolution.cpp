@@ -17,10 +17,9 @@ ResultLabels resolve_in_chosen_calendar(Module1& m) {
     set_result_pattern(m);
 
     const DateStyle style = date_style(m);
-    const ChosenResult result = reason_lines(style, resolution);
-    for (std::size_t k = 0; k < labels.reasons.size(); ++k) labels.reasons[k] = result.reasons[k];
-    if (result.payday) {
-        labels.label3 = payday_label(style, *result.payday);
+    labels.reasons = reason_lines(style, resolution);
+    if (resolution.payday) {
+        labels.label3 = payday_label(style, *resolution.payday);
         labels.label4 = std::string(m.KAKUTEIYOUBI);
     }
     return labels;
