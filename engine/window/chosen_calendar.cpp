@@ -30,8 +30,6 @@ std::unique_ptr<Calendar> preset_calendar(CalendarPreset preset, const ClosedDay
     return nullptr;
 }
 
-std::string two_digits(unsigned n) { return {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)}; }
-
 // The first character of "月曜日".
 std::string_view weekday_letter(Date d) { return weekday_name(d).substr(0, 3); }
 
@@ -111,8 +109,7 @@ std::string year_holiday_list(const ChosenCalendar& chosen, int y) {
     std::string text = "　■■ " + std::to_string(y) + "年の休日　" + chosen.name() + "\r\n\r\n";
     for (const DayStatus& day : days) {
         if (day.kind == DayKind::business || day.kind == DayKind::saturday || day.kind == DayKind::sunday) continue;
-        text += "　" + two_digits(static_cast<unsigned>(day.date.month())) + "/" +
-                two_digits(static_cast<unsigned>(day.date.day())) + "（";
+        text += "　" + canonical_text(day.date).substr(5) + "（";  // "mm/dd" of "yyyy/mm/dd"
         text += weekday_letter(day.date);
         text += "）　" + reason_text(day) + "\r\n";
     }
