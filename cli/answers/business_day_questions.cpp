@@ -21,7 +21,8 @@ BusinessDayQuestions::BusinessDayQuestions(const CliOptions& options, const Modu
       lists_days_(options.fields.empty()),
       style_(result_date_style(m)),
       calendars_(options, m, std::move(data), WindowTables::each_day_year),
-      calendar_(calendars_.calendar()) {}
+      calendar_(calendars_.calendar()),
+      tally_(calendar_) {}
 
 PaymentRow BusinessDayQuestions::row(std::string_view input, Date due, const LineQuestion* line) {
     if (line) {
@@ -73,7 +74,7 @@ void BusinessDayQuestions::answer_count(Date due, PaymentRow& row) {
         count_business_days(due, *count_to_, calendar_, count_);
         set_reasons(count_.closed, row);
     } else {
-        tally_business_days(due, *count_to_, calendar_, count_);
+        tally_.count(due, *count_to_, count_);
         row.skipped = 0;
         for (const int n : count_.closed_by_kind) row.skipped += n;
     }

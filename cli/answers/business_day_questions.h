@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calendar/business_day_arithmetic.h"
+#include "calendar/business_day_tally.h"
 #include "calendar/result_texts.h"
 #include "calendar_stack.h"
 #include "command_line.h"
@@ -53,6 +54,7 @@ private:
     DateStyle style_;
     CalendarStack calendars_;
     const Calendar& calendar_;
+    BusinessDayTally tally_;  // counts without the closed days' list
     Resolution resolution_;
     BusinessDayCount count_;
     NthBusinessDay nth_;

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <random>
 
 #include "calendar/business_day_arithmetic.h"
+#include "calendar/business_day_tally.h"
 #include "calendar/enacted_calendar.h"
 #include "test_support.h"
 
@@ -105,6 +107,24 @@ TEST(BusinessDayArithmetic, TallyAgreesWithTheListingCount) {
         int closed = 0;
         for (const int n : listed.closed_by_kind) closed += n;
         EXPECT_EQ(static_cast<std::size_t>(closed), listed.closed.size());
+    }
+}
+
+// The tally that adds up whole months gives the day-by-day count, for
+// pairs within a month, across month and year ends and over decades.
+TEST(BusinessDayArithmetic, MonthTotalsGiveTheDayByDayCount) {
+    const EnactedCalendar bank = bank_calendar();
+    BusinessDayTally tally(bank);
+    BusinessDayCount walked, summed;
+    std::mt19937 random(21);
+    for (int i = 0; i < 2000; ++i) {
+        const Date from = add_days(ymd(1990, 1, 1), static_cast<int>(random() % 20000));
+        const int span = static_cast<int>(random() % 4 == 0 ? random() % 8000 : random() % 70);
+        const Date to = add_days(from, random() % 2 ? span : -span);
+        tally_business_days(from, to, bank, walked);
+        tally.count(from, to, summed);
+        ASSERT_EQ(summed.business_days, walked.business_days) << canonical_text(from) << " " << canonical_text(to);
+        ASSERT_EQ(summed.closed_by_kind, walked.closed_by_kind) << canonical_text(from) << " " << canonical_text(to);
     }
 }
 
