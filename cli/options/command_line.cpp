@@ -122,7 +122,11 @@ std::optional<int> parse_offset(std::string_view value, bool zero_allowed) {
 std::string apply_arithmetic_option(CliOptions& options, std::string_view name, std::string_view value) {
     const std::string limit = std::to_string(kMaxBusinessDayOffset);
     if ((name == "--business-days" || name == "--count-to") && value == kPerLine) {
-        options.per_line = name == "--business-days" ? PerLineQuestion::BusinessDays : PerLineQuestion::CountTo;
+        const auto asked = name == "--business-days" ? PerLineQuestion::BusinessDays : PerLineQuestion::CountTo;
+        if (options.per_line != PerLineQuestion::None && options.per_line != asked) {
+            return "--business-days per-line and --count-to per-line ask different questions: give one of them";
+        }
+        options.per_line = asked;
         if (name == "--business-days") {
             options.business_days.reset();
         } else {
