@@ -25,9 +25,10 @@ np_plus="$py numpy_offset.py 20 holidays.txt"
 np_minus="$py numpy_offset.py -20 holidays.txt"
 np_count="$py numpy_count.py holidays.txt"
 
-# The same answers: parubo-cli's dates are yyyy/mm/dd after a header row.
+# The same answers: parubo-cli's dates are yyyy/mm/dd, in CSV lines (CR LF)
+# after a header row.
 same() {  # NAME PARUBO NUMPY INPUT
-  $2 < "$4" | tail -n +2 | tr / - > parubo.out
+  $2 < "$4" | tail -n +2 | tr -d '\r' | tr / - > parubo.out
   $3 < "$4" > numpy.out
   if cmp -s parubo.out numpy.out; then echo "$1: the same $(wc -l < numpy.out) answers"; else
     echo "$1: the answers differ"; diff parubo.out numpy.out | head; exit 1; fi
@@ -36,11 +37,12 @@ same "+20" "$plus" "$np_plus" dates.txt
 same "-20" "$minus" "$np_minus" dates.txt
 same "count" "$count" "$np_count" pairs.txt
 
-hyperfine --warmup 2 --runs "$runs" --input dates.txt -n "parubo-cli +20" "$plus" -n "numpy +20" "$np_plus" \
+# hyperfine runs each command through a shell, the same for both.
+hyperfine --warmup 2 --runs "$runs" -n "parubo-cli +20" "$plus < dates.txt" -n "numpy +20" "$np_plus < dates.txt" \
   --export-markdown plus.md
-hyperfine --warmup 2 --runs "$runs" --input dates.txt -n "parubo-cli -20" "$minus" -n "numpy -20" "$np_minus" \
+hyperfine --warmup 2 --runs "$runs" -n "parubo-cli -20" "$minus < dates.txt" -n "numpy -20" "$np_minus < dates.txt" \
   --export-markdown minus.md
-hyperfine --warmup 2 --runs "$runs" --input pairs.txt -n "parubo-cli count" "$count" -n "numpy count" "$np_count" \
+hyperfine --warmup 2 --runs "$runs" -n "parubo-cli count" "$count < pairs.txt" -n "numpy count" "$np_count < pairs.txt" \
   --export-markdown count.md
 cat plus.md minus.md count.md
 
