@@ -4,14 +4,27 @@
 
 namespace parubo {
 
+namespace {
+
+constexpr std::size_t kMonths = static_cast<std::size_t>(kLastYear - kFirstYear + 1) * 12;
+
+}  // namespace
+
 const BusinessDayTally::Month& BusinessDayTally::month_of(Date d) {
-    const int number = static_cast<int>(d.year()) * 12 + static_cast<int>(static_cast<unsigned>(d.month())) - 1;
-    auto [place, added] = months_.try_emplace(number);
-    Month& month = place->second;
-    if (!added) return month;
+    if (!months_) {
+        months_.reset(new Month[kMonths]);  // default-initialised: no page touched yet
+        known_.assign(kMonths, false);
+    }
+    const auto number = static_cast<std::size_t>((static_cast<int>(d.year()) - kFirstYear) * 12) +
+                        static_cast<unsigned>(d.month()) - 1;
+    Month& month = months_[number];
+    if (known_[number]) return month;
+    known_[number] = true;
     std::array<DayStatus, 31> days;
     const auto length = static_cast<std::size_t>(static_cast<unsigned>(last_of_month(d).day()));
     calendar_.classify(first_of_month(d), std::span(days).first(length));
+    month.open = 0;
+    month.closed.fill(0);
     for (std::size_t i = 0; i < length; ++i) {
         month.kinds[i] = days[i].kind;
         if (days[i].is_closed()) {
