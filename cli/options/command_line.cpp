@@ -206,7 +206,10 @@ std::string parse_fields(std::string_view value, std::vector<Field>& fields) {
         }
         if (!found) {
             std::string known;
-            for (const Field f : kFields) known += (known.empty() ? "" : ",") + std::string(field_name(f));
+            for (const Field f : kFields) {
+                if (!known.empty()) known += ',';
+                known += field_name(f);
+            }
             return "--fields takes names from " + known + ", separated by commas, not " + quoted(name);
         }
         for (const Field f : fields) {
