@@ -26,17 +26,24 @@ ClosedDaysIndex::Rules ClosedDaysIndex::arrange(const std::vector<UserDayRule>& 
     // Dated rules: each paints the days no earlier rule painted, so a day's
     // piece names the first rule covering it. Pieces keyed by first day.
     std::map<std::int32_t, Piece> painted;
+    std::array<Date, 366> leap_year;
+    std::size_t yearly_filled = 0;
+    for (std::size_t k = 0; k < leap_year.size(); ++k) {
+        leap_year[k] = add_days(Date{year{2000}, January, day{1}}, static_cast<int>(k));
+    }
     for (std::size_t i = 0; i < rules.size(); ++i) {
         const DaySpan& span = rules[i].span;
         const auto rule = static_cast<std::int32_t>(i);
         if (span.yearly) {
-            // m/d rules; over the year end they wrap (12/29-1/3).
-            const int first = leap_year_slot(span.first_month_day / 100, span.first_month_day % 100);
-            const int last = leap_year_slot(span.last_month_day / 100, span.last_month_day % 100);
-            for (int k = first;; k = (k + 1) % 366) {
-                auto& slot = arranged.yearly[static_cast<std::size_t>(k)];
-                slot = std::min(slot, rule);
-                if (k == last) break;
+            // Asked of each day of a leap year still free, so that the
+            // table holds exactly what the rule's own test says; the first
+            // rule in file order keeps its days.
+            if (yearly_filled == leap_year.size()) continue;
+            for (std::size_t k = 0; k < leap_year.size(); ++k) {
+                auto& slot = arranged.yearly[k];
+                if (slot != kNoRule || !span.contains(leap_year[k])) continue;
+                slot = rule;
+                ++yearly_filled;
             }
             continue;
         }
