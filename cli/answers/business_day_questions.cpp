@@ -11,20 +11,28 @@
 namespace parubo::cli {
 
 bool asks_business_day_question(const CliOptions& options) {
-    return options.business_days || options.count_to || options.nth;
+    return asks_business_days(options) || asks_count(options) || options.nth;
 }
 
 BusinessDayQuestions::BusinessDayQuestions(const CliOptions& options, const Module1& m, CalendarData data)
     : options_(options),
+      business_days_(options.business_days),
+      count_to_(options.count_to),
+      lists_days_(options.fields.empty()),
       style_(result_date_style(m)),
       calendars_(calendar_rules(options, m), std::move(data), WindowTables::each_day_year),
-      calendar_(calendars_.calendar()) {}
+      calendar_(calendars_.calendar()),
+      tally_(calendar_) {}
 
-PaymentRow BusinessDayQuestions::row(std::string_view input, Date due) {
+PaymentRow BusinessDayQuestions::row(std::string_view input, Date due, const LineQuestion* line) {
+    if (line) {
+        business_days_ = line->business_days;
+        count_to_ = line->count_to;
+    }
     date_text_ = date_text(style_, due);
     error_.clear();
     PaymentRow row{input, due, weekday_name(due), date_text_, std::nullopt, {}, {}, 0, {}};
-    if (options_.count_to) {
+    if (count_to_) {
         answer_count(due, row);
     } else if (options_.nth) {
         answer_nth(due, row);
@@ -39,7 +47,7 @@ PaymentRow BusinessDayQuestions::row(std::string_view input, Date due) {
 // The latest day the last answer looked at: an answer that rests on a day
 // after the official horizon rests on predicted holidays.
 Date BusinessDayQuestions::latest_examined(Date due) const {
-    if (options_.count_to) return std::max(due, *options_.count_to);
+    if (count_to_) return std::max(due, *count_to_);
     if (options_.nth) return *options_.nth > 0 && nth_.day ? *nth_.day : last_of_month(due);
     Date latest = due;
     if (resolution_.payday) latest = std::max(latest, *resolution_.payday);
@@ -48,10 +56,10 @@ Date BusinessDayQuestions::latest_examined(Date due) const {
 }
 
 void BusinessDayQuestions::answer_business_days(Date due, PaymentRow& row) {
-    business_days_on(due, *options_.business_days, calendar_, engine_roll(options_.roll), resolution_);
+    business_days_on(due, *business_days_, calendar_, engine_roll(options_.roll), resolution_);
     set_reasons(resolution_.skipped, row);
     if (!resolution_.payday) {
-        error_ = "no business day " + std::to_string(*options_.business_days) + " business days on from " +
+        error_ = "no business day " + std::to_string(*business_days_) + " business days on from " +
                  canonical_text(due) + " within the calendar's range";
         return;
     }
@@ -62,11 +70,17 @@ void BusinessDayQuestions::answer_business_days(Date due, PaymentRow& row) {
 }
 
 void BusinessDayQuestions::answer_count(Date due, PaymentRow& row) {
-    count_business_days(due, *options_.count_to, calendar_, count_);
-    set_reasons(count_.closed, row);
-    count_to_text_ = date_text(style_, *options_.count_to);
+    if (lists_days_) {
+        count_business_days(due, *count_to_, calendar_, count_);
+        set_reasons(count_.closed, row);
+    } else {
+        tally_.count(due, *count_to_, count_);
+        row.skipped = 0;
+        for (const int n : count_.closed_by_kind) row.skipped += n;
+    }
+    count_to_text_ = date_text(style_, *count_to_);
     row.business_days = count_.business_days;
-    row.count_to = options_.count_to;
+    row.count_to = count_to_;
     row.count_to_text = count_to_text_;
     row.closed_by_kind = &count_.closed_by_kind;
 }
@@ -87,6 +101,8 @@ void BusinessDayQuestions::answer_nth(Date due, PaymentRow& row) {
 }
 
 void BusinessDayQuestions::set_reasons(const std::vector<DayStatus>& days, PaymentRow& row) {
+    row.skipped = static_cast<int>(days.size());
+    if (!lists_days_) return;
     reasons_.resize(days.size());
     for (std::size_t i = 0; i < days.size(); ++i) reasons_[i] = reason_line(style_, days[i]);
     row.skipped = static_cast<int>(days.size());

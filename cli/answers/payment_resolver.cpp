@@ -26,6 +26,7 @@ DateStyle result_date_style(const Module1& m) {
 PaymentResolver::PaymentResolver(const CliOptions& options, const Module1& m, CalendarData data)
     : calendar_(options.calendar),
       roll_(engine_roll(options.roll)),
+      lists_days_(options.fields.empty()),
       style_(result_date_style(m)),
       calendars_(calendar_rules(options, m), std::move(data)) {}
 
@@ -40,8 +41,8 @@ PaymentRow PaymentResolver::row(std::string_view input, Date due) {
     const bool found =
         resolution_.payday && (!window_labels || skipped.size() < static_cast<std::size_t>(kWorkDays));
 
-    std::size_t lines = skipped.size();
-    if (window) lines = window_labels ? kReasonLines : std::max<std::size_t>(lines, kReasonLines);
+    std::size_t lines = lists_days_ ? skipped.size() : 0;
+    if (window && lists_days_) lines = window_labels ? kReasonLines : std::max<std::size_t>(lines, kReasonLines);
     reasons_.resize(lines);
     for (std::size_t i = 0; i < lines; ++i) {
         reasons_[i].clear();

@@ -34,6 +34,7 @@ public:
 private:
     CalendarChoice calendar_;
     Roll roll_;
+    bool lists_days_;  // reason lines are made unless --fields leaves them out
     DateStyle style_;
     CalendarStack calendars_;
     Resolution resolution_;

@@ -13,6 +13,25 @@ namespace parubo::cli {
 
 enum class OutputFormat { Text, Json, Csv, Ics };
 
+// The columns (CSV) or keys (JSON) --fields may name, in the order given.
+enum class Field {
+    Input,
+    Date,
+    Weekday,
+    DateText,
+    Payday,
+    PaydayWeekday,
+    PaydayText,
+    Skipped,
+    BusinessDays,
+    CountTo,
+    Error,
+    Projected,
+};
+
+// The name of a field as --fields and the output spell it.
+std::string_view field_name(Field field);
+
 // One resolved due date. The texts are those of the window's labels.
 struct PaymentRow {
     std::string_view input;           // the date as typed

@@ -22,7 +22,10 @@ std::string iso_text(Date d) {
 }
 
 std::unique_ptr<OutputWriter> make_writer(OutputFormat format, RowKind kind, std::string& out, const RunNames& names,
-                                          bool skipped_days) {
+                                          bool skipped_days, std::span<const Field> fields) {
+    if (!fields.empty() && kind == RowKind::Payments && (format == OutputFormat::Csv || format == OutputFormat::Json)) {
+        return make_fields_writer(format, out, fields);
+    }
     switch (format) {
         case OutputFormat::Json: return make_json_writer(out, skipped_days);
         case OutputFormat::Csv: return make_csv_writer(out, kind, skipped_days);

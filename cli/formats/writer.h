@@ -4,6 +4,7 @@
 // or listed holiday as they come (and rejected() per date that was not
 // accepted), end() once.
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,9 +37,10 @@ protected:
 };
 
 // With `skipped_days`, JSON and CSV rows of due dates also carry the skipped
-// days as values and the answers of the business-day questions.
+// days as values and the answers of the business-day questions. With
+// `fields` (CSV and JSON, due dates), rows hold those values only.
 std::unique_ptr<OutputWriter> make_writer(OutputFormat format, RowKind kind, std::string& out, const RunNames& names,
-                                          bool skipped_days = false);
+                                          bool skipped_days = false, std::span<const Field> fields = {});
 
 // The Japanese block of the text format: 年月日：date and weekday, パルボ：payday
 // and weekday, then one indented line per reason. The ICS description reuses it.

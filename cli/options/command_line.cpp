@@ -31,7 +31,14 @@ constexpr OptionName kOptions[] = {
     // Business-day arithmetic and schedule stepping (arithmetic_options.cpp).
     {"--business-days", ValueKind::Required}, {"--count-to", ValueKind::Required}, {"--nth", ValueKind::Required},
     {"--step", ValueKind::Required},          {"--skipped-days", ValueKind::None},
+    {"--fields", ValueKind::Required},
 };
+
+constexpr std::string_view kPerLine = "per-line";
+
+constexpr Field kFields[] = {Field::Input,        Field::Date,       Field::Weekday, Field::DateText,
+                             Field::Payday,       Field::PaydayWeekday, Field::PaydayText, Field::Skipped,
+                             Field::BusinessDays, Field::CountTo,    Field::Error,   Field::Projected};
 
 std::optional<bool> parse_switch(std::string_view value) {
     if (value == "on") return true;
@@ -114,14 +121,27 @@ std::optional<int> parse_offset(std::string_view value, bool zero_allowed) {
 
 std::string apply_arithmetic_option(CliOptions& options, std::string_view name, std::string_view value) {
     const std::string limit = std::to_string(kMaxBusinessDayOffset);
-    if (name == "--business-days") {
+    if ((name == "--business-days" || name == "--count-to") && value == kPerLine) {
+        const auto asked = name == "--business-days" ? PerLineQuestion::BusinessDays : PerLineQuestion::CountTo;
+        if (options.per_line != PerLineQuestion::None && options.per_line != asked) {
+            return "--business-days per-line and --count-to per-line ask different questions: give one of them";
+        }
+        options.per_line = asked;
+        if (name == "--business-days") {
+            options.business_days.reset();
+        } else {
+            options.count_to.reset();
+        }
+    } else if (name == "--business-days") {
         auto n = parse_offset(value, true);
         if (!n) return "--business-days needs a whole number from -" + limit + " to " + limit + ", not " + quoted(value);
         options.business_days = n;
+        if (options.per_line == PerLineQuestion::BusinessDays) options.per_line = PerLineQuestion::None;
     } else if (name == "--count-to") {
         const TypedDate to = read_typed_date_or_iso(value);
         if (!to.date) return "--count-to " + quoted(value) + ": " + std::string(to.message);
         options.count_to = to.date;
+        if (options.per_line == PerLineQuestion::CountTo) options.per_line = PerLineQuestion::None;
     } else if (name == "--nth") {
         auto n = parse_offset(value, false);
         if (!n || std::abs(*n) > 31) return "--nth needs a whole number from 1 to 31 or -1 to -31, not " + quoted(value);
@@ -151,8 +171,7 @@ struct ArithmeticGiven {
 // The arithmetic options that make no sense together or with others. Sets
 // nothing; the structured output they imply is set by the caller.
 std::string check_arithmetic_combinations(const CliOptions& options, const ArithmeticGiven& given) {
-    const int questions = int{options.business_days.has_value()} + int{options.count_to.has_value()} +
-                          int{options.nth.has_value()};
+    const int questions = int{asks_business_days(options)} + int{asks_count(options)} + int{options.nth.has_value()};
     if (questions > 1) return "--business-days, --count-to and --nth ask different questions: give one of them";
     if (options.list_holidays && (questions > 0 || given.step || options.skipped_days)) {
         return "--list-holidays takes none of --business-days, --count-to, --nth, --step and --skipped-days";
@@ -162,10 +181,44 @@ std::string check_arithmetic_combinations(const CliOptions& options, const Arith
         return "--roll applies to --business-days 0 only: N business days on are counted from the date itself";
     }
     if (given.roll && (options.count_to || options.nth)) return "--roll cannot be given with --count-to or --nth";
+    if (given.roll && options.per_line != PerLineQuestion::None) {
+        return "--roll cannot be given with a question per line";
+    }
     if (options.count_to && options.format == OutputFormat::Ics) {
         return "--count-to gives counts, not days: use --format text, json or csv";
     }
+    if (options.per_line != PerLineQuestion::None && options.format == OutputFormat::Ics) {
+        return "a question per line needs --format text, json or csv";
+    }
     return {};
+}
+
+// --fields: names from kFields, separated by commas, each at most once.
+std::string parse_fields(std::string_view value, std::vector<Field>& fields) {
+    fields.clear();
+    std::string_view rest = value;
+    for (;;) {
+        const auto comma = rest.find(',');
+        const std::string_view name = rest.substr(0, comma);
+        const Field* found = nullptr;
+        for (const Field& f : kFields) {
+            if (field_name(f) == name) found = &f;
+        }
+        if (!found) {
+            std::string known;
+            for (const Field f : kFields) {
+                if (!known.empty()) known += ',';
+                known += field_name(f);
+            }
+            return "--fields takes names from " + known + ", separated by commas, not " + quoted(name);
+        }
+        for (const Field f : fields) {
+            if (f == *found) return "--fields names " + quoted(name) + " twice";
+        }
+        fields.push_back(*found);
+        if (comma == std::string_view::npos) return {};
+        rest.remove_prefix(comma + 1);
+    }
 }
 
 // What a parse of one option remembers beyond CliOptions: which options were
@@ -175,6 +228,7 @@ struct Given {
     bool until = false;
     bool roll = false;
     bool step = false;
+    bool skipped_days = false;
 };
 
 // Sets one option on `options`; returns an error text or "" when fine.
@@ -182,6 +236,7 @@ std::string apply_option(CliOptions& options, Given& given, std::string_view nam
     if (auto error = apply_calendar_data_option(options, name, value)) return *error;
     if (is_arithmetic_option(name)) {
         given.step = given.step || name == "--step";
+        given.skipped_days = given.skipped_days || name == "--skipped-days";
         return apply_arithmetic_option(options, name, value);
     }
     if (name == "--help") {
@@ -226,6 +281,8 @@ std::string apply_option(CliOptions& options, Given& given, std::string_view nam
                    std::to_string(kLastYear) + ", not " + quoted(value);
         }
         options.list_holidays = years;
+    } else if (name == "--fields") {
+        return parse_fields(value, options.fields);
     } else if (name == "--settings") {
         if (value.empty()) return "--settings needs a file name";
         options.settings_file = std::string(value);
@@ -256,6 +313,13 @@ std::string check_combinations(const CliOptions& options, const Given& given) {
     if (auto error = check_arithmetic_combinations(options, {given.months || given.until, given.roll, given.step});
         !error.empty()) {
         return error;
+    }
+    if (!options.fields.empty()) {
+        if (options.list_holidays) return "--fields applies to due dates, not to --list-holidays";
+        if (options.format != OutputFormat::Csv && options.format != OutputFormat::Json) {
+            return "--fields needs --format csv or json";
+        }
+        if (given.skipped_days) return "--fields leaves out the skipped days: give --fields or --skipped-days";
     }
     if (options.year_end && options.calendar == CalendarChoice::Window) {
         return "--year-end needs --calendar bank, law or government: the window's calendar has no year-end class";
@@ -308,6 +372,7 @@ ParsedCommandLine parse_command_line(std::span<const std::string> args) {
         if (auto error = apply_option(options, given, name, value); !error.empty()) return {std::nullopt, error};
     }
     options.skipped_days = options.skipped_days || options.business_days || options.count_to || options.nth ||
+                           options.per_line != PerLineQuestion::None ||
                            options.roll == RollDirection::ModifiedFollowing ||
                            options.roll == RollDirection::ModifiedPreceding;
     // --help and --version answer whatever else the line holds.
@@ -316,6 +381,14 @@ ParsedCommandLine parse_command_line(std::span<const std::string> args) {
     }
     return {std::move(options), {}};
 }
+
+std::optional<int> parse_business_days(std::string_view text) { return parse_offset(text, true); }
+
+bool asks_business_days(const CliOptions& options) {
+    return options.business_days || options.per_line == PerLineQuestion::BusinessDays;
+}
+
+bool asks_count(const CliOptions& options) { return options.count_to || options.per_line == PerLineQuestion::CountTo; }
 
 std::string_view calendar_name(CalendarChoice calendar) {
     switch (calendar) {

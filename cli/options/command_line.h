@@ -32,6 +32,11 @@ enum class RollDirection { Next, Previous, ModifiedFollowing, ModifiedPreceding 
 // window's month buttons do.
 enum class StepRule { DueDay, Window };
 
+// A question each input line asks for itself (--business-days per-line,
+// --count-to per-line): the line is "DATE N" or "DATE DATE".
+enum class PerLineQuestion { None, BusinessDays, CountTo };
+
+
 struct YearRange {
     int first = 0;
     int last = 0;
@@ -65,12 +70,26 @@ struct CliOptions {
     std::optional<int> business_days;  // WORKDAY: N business days on (back when negative)
     std::optional<Date> count_to;      // NETWORKDAYS: business days to this date, both ends counted
     std::optional<int> nth;            // the N-th business day of the month (-1 the last)
+    PerLineQuestion per_line = PerLineQuestion::None;  // the question each line asks instead
     StepRule step = StepRule::DueDay;
     // JSON and CSV also carry the skipped days as values (kind, name, ...):
     // asked by --skipped-days, and implied by the questions above and by
     // the modified rolls.
     bool skipped_days = false;
+    // --fields: only these values, in this order (CSV and JSON); empty for
+    // the whole rows.
+    std::vector<Field> fields;
 };
+
+// Whether the run asks each date for N business days on, or for the count
+// to a date, whether from the options or per line.
+bool asks_business_days(const CliOptions& options);
+bool asks_count(const CliOptions& options);
+
+// N as --business-days takes it: a whole number from -kMaxBusinessDayOffset
+// to kMaxBusinessDayOffset, an optional minus sign first.
+std::optional<int> parse_business_days(std::string_view text);
+
 
 struct ParsedCommandLine {
     std::optional<CliOptions> options;  // nullopt on a usage error

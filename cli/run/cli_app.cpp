@@ -13,6 +13,7 @@
 #include "dates/month_step.h"
 #include "escaping.h"
 #include "help_language.h"
+#include "line_questions.h"
 #include "payment_resolver.h"
 #include "window/resolution.h"
 #include "cli_dates.h"
@@ -76,6 +77,7 @@ RunNames run_names(const CliOptions& options) { return {calendar_name(options.ca
 // A business-day question names its events instead of the roll, so that
 // its days never share a UID with the paydays of a plain run.
 std::string question_name(const CliOptions& options) {
+    if (options.per_line != PerLineQuestion::None) return "per-line";
     if (options.business_days) return "business-days" + std::to_string(*options.business_days);
     if (options.nth) return "nth" + std::to_string(*options.nth);
     return std::string(roll_name(options.roll));
@@ -96,7 +98,8 @@ public:
           output_(output),
           question_name_(question_name(options)),
           writer_(make_writer(options.format, RowKind::Payments, output.out_text,
-                              {calendar_name(options.calendar), question_name_}, options.skipped_days)),
+                              {calendar_name(options.calendar), question_name_}, options.skipped_days,
+                              options.fields)),
           resolver_(options, m, data) {
         if (asks_business_day_question(options)) questions_.emplace(options, m, std::move(data));
         writer_->begin();
@@ -107,13 +110,24 @@ public:
     // of the line `input` was cut from. False once the output cannot be
     // written.
     bool check(std::string_view input, std::size_t full_size) {
-        const TypedDate typed = read_cli_date(input);
+        std::string_view date_input = input;
+        const LineQuestion* line = nullptr;
+        if (options_.per_line != PerLineQuestion::None) {
+            split_ = split_line_question(input, options_.per_line);
+            if (!split_.error.empty()) {
+                reject(input, full_size, split_.error);
+                return output_.flush_if_full();
+            }
+            date_input = split_.date;
+            line = &split_.question;
+        }
+        const TypedDate typed = read_cli_date(date_input);
         if (!typed.date) {
             reject(input, full_size, typed.message);
             return output_.flush_if_full();
         }
         Date current = *typed.date;
-        if (!emit(input, current)) return false;
+        if (!emit(input, current, line)) return false;
 
         // A month end typed steps from month end to month end.
         const bool month_end = is_month_end(current);
@@ -125,7 +139,7 @@ public:
             if (!stepped) break;  // end of the calendar's range
             if (options_.until && (back ? *stepped < *options_.until : *stepped > *options_.until)) break;
             current = *stepped;
-            if (!emit(input, current)) return false;
+            if (!emit(input, current, line)) return false;
         }
         return true;
     }
@@ -138,12 +152,12 @@ public:
     bool any_rejected() const { return any_rejected_; }
 
 private:
-    bool emit(std::string_view input, Date due) {
+    bool emit(std::string_view input, Date due, const LineQuestion* line) {
         if (!questions_) {
             writer_->row(resolver_.row(input, due));
             return output_.flush_if_full();
         }
-        const PaymentRow row = questions_->row(input, due);
+        const PaymentRow row = questions_->row(input, due, line);
         writer_->row(row);
         if (!row.error.empty()) report(input, input.size(), row.error);
         return output_.flush_if_full();
@@ -172,6 +186,7 @@ private:
     std::unique_ptr<OutputWriter> writer_;
     PaymentResolver resolver_;
     std::optional<BusinessDayQuestions> questions_;
+    SplitLine split_;  // the line's own question, with --business-days or --count-to per-line
     bool any_rejected_ = false;
 };
 

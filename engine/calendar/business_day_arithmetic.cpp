@@ -55,7 +55,12 @@ Resolution business_days_on(Date from, int n, const Calendar& calendar, Roll rol
     return out;
 }
 
-void count_business_days(Date from, Date to, const Calendar& calendar, BusinessDayCount& out) {
+namespace {
+
+// Counts from `from` to `to` into `out`, handing each closed day to
+// `on_closed` as well.
+template <class OnClosed>
+void count_days(Date from, Date to, const Calendar& calendar, BusinessDayCount& out, OnClosed&& on_closed) {
     out.business_days = 0;
     out.closed.clear();
     out.closed_by_kind.fill(0);
@@ -64,7 +69,7 @@ void count_business_days(Date from, Date to, const Calendar& calendar, BusinessD
     walk_days(from, calendar, later, [&](const DayStatus& s) {
         if (later ? s.date > to : s.date < to) return WalkStep::stop;
         if (s.is_closed()) {
-            out.closed.push_back(s);
+            on_closed(s);
             ++out.closed_by_kind[static_cast<std::size_t>(s.kind)];
         } else {
             ++open;
@@ -72,6 +77,16 @@ void count_business_days(Date from, Date to, const Calendar& calendar, BusinessD
         return s.date == to ? WalkStep::stop : WalkStep::go_on;
     }, INT_MAX);
     out.business_days = later ? open : -open;
+}
+
+}  // namespace
+
+void count_business_days(Date from, Date to, const Calendar& calendar, BusinessDayCount& out) {
+    count_days(from, to, calendar, out, [&](const DayStatus& s) { out.closed.push_back(s); });
+}
+
+void tally_business_days(Date from, Date to, const Calendar& calendar, BusinessDayCount& out) {
+    count_days(from, to, calendar, out, [](const DayStatus&) {});
 }
 
 BusinessDayCount count_business_days(Date from, Date to, const Calendar& calendar) {

@@ -39,6 +39,9 @@ struct BusinessDayCount {
 
 BusinessDayCount count_business_days(Date from, Date to, const Calendar& calendar);
 void count_business_days(Date from, Date to, const Calendar& calendar, BusinessDayCount& out);
+// The same count without the list of closed days (`closed` stays empty):
+// its memory stays the same however far apart the two dates are.
+void tally_business_days(Date from, Date to, const Calendar& calendar, BusinessDayCount& out);
 
 struct NthBusinessDay {
     // The N-th business day of the month; none when the month has fewer.

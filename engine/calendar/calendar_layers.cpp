@@ -19,13 +19,13 @@ void drop_holiday(DayStatus& s) {
 }  // namespace
 
 ClosedDaysCalendar::ClosedDaysCalendar(const Calendar& below, ClosedDays days)
-    : below_(below), days_(std::move(days)) {}
+    : below_(below), days_(std::move(days)), index_(days_) {}
 
 void ClosedDaysCalendar::classify(Date first, std::span<DayStatus> days) const {
     below_.classify(first, days);
-    if (days_.closed_rules().empty() && days_.open_rules().empty()) return;
+    if (index_.empty()) return;
     for (DayStatus& s : days) {
-        const auto user = days_.on(s.date);
+        const auto user = index_.on(s.date);
         if (!user) continue;
         if (user->kind == UserDay::Kind::open) {
             const Date date = s.date;

@@ -7,6 +7,7 @@
 // long as the statuses it gave are used.
 #include "calendar/calendar.h"
 #include "calendar/closed_days_file.h"
+#include "calendar/closed_days_index.h"
 #include "calendar/official_holiday_list.h"
 
 namespace parubo {
@@ -18,6 +19,9 @@ namespace parubo {
 class ClosedDaysCalendar final : public Calendar {
 public:
     ClosedDaysCalendar(const Calendar& below, ClosedDays days);
+    // The index points into the rules this object holds.
+    ClosedDaysCalendar(const ClosedDaysCalendar&) = delete;
+    ClosedDaysCalendar& operator=(const ClosedDaysCalendar&) = delete;
 
     void classify(Date first, std::span<DayStatus> days) const override;
     const ClosedDays& closed_days() const { return days_; }
@@ -25,6 +29,7 @@ public:
 private:
     const Calendar& below_;
     ClosedDays days_;
+    ClosedDaysIndex index_;  // days_ arranged for looking up a day at once
 };
 
 // The official list over `below`, for the years it covers: a day the list

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <random>
 
 #include "calendar/business_day_arithmetic.h"
+#include "calendar/business_day_tally.h"
+#include "calendar/enacted_calendar.h"
 #include "test_support.h"
 
 namespace {
@@ -88,6 +91,43 @@ struct RollCase {
 // 2024-03-30 and 31 are a weekend at a month end, 2024-06-01 and 02 one at
 // a month start; 2024-08-31 a Saturday whose following Monday is in
 // September.
+// The count that keeps no list of closed days gives the count and the
+// closed days by kind of the one that lists them, both ways, over a
+// stretch of the bank calendar with holidays of every kind.
+TEST(BusinessDayArithmetic, TallyAgreesWithTheListingCount) {
+    const EnactedCalendar bank = bank_calendar();
+    BusinessDayCount listed, tallied;
+    for (const auto& [from, to] : {std::pair{ymd(1990, 1, 1), ymd(2030, 12, 31)}, std::pair{ymd(2030, 12, 31), ymd(1990, 1, 1)},
+                                   std::pair{ymd(2019, 5, 1), ymd(2019, 5, 1)}, std::pair{ymd(2026, 1, 3), ymd(2026, 1, 2)}}) {
+        count_business_days(from, to, bank, listed);
+        tally_business_days(from, to, bank, tallied);
+        EXPECT_EQ(tallied.business_days, listed.business_days);
+        EXPECT_EQ(tallied.closed_by_kind, listed.closed_by_kind);
+        EXPECT_TRUE(tallied.closed.empty());
+        int closed = 0;
+        for (const int n : listed.closed_by_kind) closed += n;
+        EXPECT_EQ(static_cast<std::size_t>(closed), listed.closed.size());
+    }
+}
+
+// The tally that adds up whole months gives the day-by-day count, for
+// pairs within a month, across month and year ends and over decades.
+TEST(BusinessDayArithmetic, MonthTotalsGiveTheDayByDayCount) {
+    const EnactedCalendar bank = bank_calendar();
+    BusinessDayTally tally(bank);
+    BusinessDayCount walked, summed;
+    std::mt19937 random(21);
+    for (int i = 0; i < 2000; ++i) {
+        const Date from = add_days(ymd(1990, 1, 1), static_cast<int>(random() % 20000));
+        const int span = static_cast<int>(random() % 4 == 0 ? random() % 8000 : random() % 70);
+        const Date to = add_days(from, random() % 2 ? span : -span);
+        tally_business_days(from, to, bank, walked);
+        tally.count(from, to, summed);
+        ASSERT_EQ(summed.business_days, walked.business_days) << canonical_text(from) << " " << canonical_text(to);
+        ASSERT_EQ(summed.closed_by_kind, walked.closed_by_kind) << canonical_text(from) << " " << canonical_text(to);
+    }
+}
+
 TEST(BusinessDayArithmetic, ModifiedRollsStayInTheMonth) {
     const WeekendsOnly calendar;
     const RollCase cases[] = {
