@@ -31,6 +31,13 @@ Date official_horizon(const CalendarData& data) {
     return data.official ? horizon_of_year(data.official->last_year) : kOfficialHorizon;
 }
 
+Date run_horizon(CalendarChoice calendar, const CalendarData& data) {
+    // The window's rules are fixed for every year: nothing a later list or
+    // law says changes its answers, so none of them is a prediction.
+    if (calendar == CalendarChoice::Window) return horizon_of_year(kLastYear);
+    return official_horizon(data);
+}
+
 namespace {
 
 bool is_preset(CalendarChoice calendar) {
@@ -74,7 +81,7 @@ void WindowYearsCalendar::classify(Date first, std::span<DayStatus> days) const 
 CalendarStack::CalendarStack(const CliOptions& options, const Module1& m, CalendarData data, WindowTables tables)
     : choice_(options.calendar),
       tables_(tables),
-      horizon_(official_horizon(data)),
+      horizon_(run_horizon(options.calendar, data)),
       window_(closed_day_classes(m)),
       window_years_(closed_day_classes(m)),
       enacted_(enacted_closed_classes(options, m), year_end_closed(options)),

@@ -29,6 +29,9 @@ std::variant<CalendarData, std::string> load_calendar_data(const CliOptions& opt
 // The last day whose holidays are official for this run: that of the
 // built-in list, or the last day of the imported list's last year.
 Date official_horizon(const CalendarData& data);
+// The horizon of a run's answers: the official one, or for the window's
+// calendar, whose rules never change, the end of the date range.
+Date run_horizon(CalendarChoice calendar, const CalendarData& data);
 
 // The classes the law, bank and government calendars close: for law those
 // of the settings in `m` (the switches already applied to them), for the

@@ -175,14 +175,17 @@ private:
     bool any_rejected_ = false;
 };
 
-std::string_view kind_name(HolidayKind kind) {
+// The kind of a listed day. The New-Year and year-end days that are no
+// holiday are closed by the institution's own rule, and their kind names
+// it: bank, or government for the offices' 29 December to 3 January.
+std::string_view kind_name(HolidayKind kind, CalendarChoice calendar) {
     switch (kind) {
         case HolidayKind::statutory: break;
         case HolidayKind::substitute: return "substitute";
         case HolidayKind::citizens: return "citizens";
         case HolidayKind::one_off: return "one_off";
         case HolidayKind::new_year:
-        case HolidayKind::year_end: return "bank";
+        case HolidayKind::year_end: return calendar == CalendarChoice::Government ? "government" : "bank";
         case HolidayKind::closed: return "closed";
     }
     return "statutory";
@@ -215,7 +218,8 @@ int list_holidays_run(const CliOptions& options, const Module1& m, CalendarData 
         for (const HolidayRecord& d : listed_days(options, m, stack, y)) {
             date_line = date_text(style, d.date);
             name = listed_name(d);
-            writer->row({d.date, weekday_name(d.date), date_line, name, kind_name(d.kind), d.date > stack.horizon()});
+            writer->row({d.date, weekday_name(d.date), date_line, name, kind_name(d.kind, options.calendar),
+                         d.date > stack.horizon()});
             if (!output.flush_if_full()) return 1;
         }
     }
