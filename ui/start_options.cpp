@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "calendar/closed_days_file.h"
+#include "message_language.h"
 
 namespace parubo::ui {
 
@@ -100,7 +101,8 @@ std::variant<std::unique_ptr<ChosenCalendar>, StartOptionsError> chosen_calendar
     if (!options.closed_file) return std::make_unique<ChosenCalendar>(*options.preset);
     auto read = read_closed_days_file(*options.closed_file);
     if (auto* error = std::get_if<ClosedDaysError>(&read))
-        return StartOptionsError{english_message(*error, options.closed_file->string())};
+        return StartOptionsError{messages::user_reads_japanese() ? japanese_message(*error, options.closed_file->string())
+                                                                 : english_message(*error, options.closed_file->string())};
     return std::make_unique<ChosenCalendar>(*options.preset,
                                             std::make_unique<const ClosedDays>(std::move(std::get<ClosedDays>(read))),
                                             options.closed_file->filename().string());

@@ -8,19 +8,21 @@
 
 namespace parubo::cli {
 
-std::variant<CalendarData, std::string> load_calendar_data(const CliOptions& options) {
+std::variant<CalendarData, std::string> load_calendar_data(const CliOptions& options, bool japanese) {
     CalendarData data;
     if (options.holidays_csv) {
         auto read = read_official_holiday_list(*options.holidays_csv);
         if (auto* error = std::get_if<OfficialListError>(&read)) {
-            return "--holidays-csv " + english_message(*error, *options.holidays_csv);
+            return "--holidays-csv " + (japanese ? japanese_message(*error, *options.holidays_csv)
+                                                 : english_message(*error, *options.holidays_csv));
         }
         data.official = std::move(std::get<OfficialHolidayList>(read));
     }
     if (options.closed_file) {
         auto read = read_closed_days_file(*options.closed_file);
         if (auto* error = std::get_if<ClosedDaysError>(&read)) {
-            return "--closed " + english_message(*error, *options.closed_file);
+            return "--closed " + (japanese ? japanese_message(*error, *options.closed_file)
+                                           : english_message(*error, *options.closed_file));
         }
         data.closed = std::move(std::get<ClosedDays>(read));
     }

@@ -23,8 +23,8 @@ struct CalendarData {
 };
 
 // Reads the files the options name; the error text (without the program
-// name) names the file and the line.
-std::variant<CalendarData, std::string> load_calendar_data(const CliOptions& options);
+// name) names the file and the line, in Japanese when `japanese`.
+std::variant<CalendarData, std::string> load_calendar_data(const CliOptions& options, bool japanese = false);
 
 // The last day whose holidays are official for this run: that of the
 // built-in list, or the last day of the imported list's last year.

@@ -186,7 +186,7 @@ constexpr std::string_view kVersionLine = "parubo-cli " PARUBO_VERSION "\n";
 
 }  // namespace
 
-std::string_view short_usage() { return kShortUsage; }
+std::string_view short_usage(bool japanese) { return japanese ? short_usage_japanese() : kShortUsage; }
 std::string_view full_usage() { return kFullUsage; }
 std::string_view version_line() { return kVersionLine; }
 

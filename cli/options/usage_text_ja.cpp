@@ -6,6 +6,19 @@
 namespace parubo::cli {
 namespace {
 
+// The short usage after a usage error; the option names and values are those
+// typed, so only the words around them are Japanese.
+constexpr std::string_view kShortUsageJapanese =
+    "使い方: parubo-cli [--calendar bank|law|government|window] [--roll next|previous]\n"
+    "                   [--closed ファイル] [--holidays-csv ファイル]\n"
+    "                   [--format text|json|csv|ics] [--bom] [--skipped-days]\n"
+    "                   [--months N | --until 日付] [--step due-day|window]\n"
+    "                   [--settings ファイル] [--saturday|--sunday|--holidays|--new-year|\n"
+    "                   --year-end on|off] [--era | --western] [--] [日付...]\n"
+    "        parubo-cli --list-holidays 年[:年] [オプション]\n"
+    "        parubo-cli --business-days N | --count-to 日付 | --nth N [オプション] [日付...]\n"
+    "詳しくは 'parubo-cli --help' を見てください。\n";
+
 constexpr std::string_view kFullUsageJapanese =
     "使い方: parubo-cli [オプション] [--] [日付...]\n"
     "        parubo-cli --list-holidays 年[:年] [オプション]\n"
@@ -170,5 +183,6 @@ constexpr std::string_view kFullUsageJapanese =
 }  // namespace
 
 std::string_view full_usage_japanese() { return kFullUsageJapanese; }
+std::string_view short_usage_japanese() { return kShortUsageJapanese; }
 
 }  // namespace parubo::cli
