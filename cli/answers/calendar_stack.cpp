@@ -8,21 +8,29 @@
 
 namespace parubo::cli {
 
+namespace {
+
+// What is wrong with a file the options name, in the user's language.
+template <class FileError>
+std::string file_message(const FileError& error, const std::string& file_name, bool japanese) {
+    return japanese ? japanese_message(error, file_name) : english_message(error, file_name);
+}
+
+}  // namespace
+
 std::variant<CalendarData, std::string> load_calendar_data(const CliOptions& options, bool japanese) {
     CalendarData data;
     if (options.holidays_csv) {
         auto read = read_official_holiday_list(*options.holidays_csv);
         if (auto* error = std::get_if<OfficialListError>(&read)) {
-            return "--holidays-csv " + (japanese ? japanese_message(*error, *options.holidays_csv)
-                                                 : english_message(*error, *options.holidays_csv));
+            return "--holidays-csv " + file_message(*error, *options.holidays_csv, japanese);
         }
         data.official = std::move(std::get<OfficialHolidayList>(read));
     }
     if (options.closed_file) {
         auto read = read_closed_days_file(*options.closed_file);
         if (auto* error = std::get_if<ClosedDaysError>(&read)) {
-            return "--closed " + (japanese ? japanese_message(*error, *options.closed_file)
-                                           : english_message(*error, *options.closed_file));
+            return "--closed " + file_message(*error, *options.closed_file, japanese);
         }
         data.closed = std::move(std::get<ClosedDays>(read));
     }
