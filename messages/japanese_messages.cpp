@@ -63,7 +63,7 @@ constexpr Entry kCatalogue[] = {
     // parubo's start.
     {"unknown calendar: {} (window, law, bank or government)", "{0} というカレンダーはありません（window、law、bank、government のどれかです）"},
     {"unknown argument: {} (see --help)", "{0} という引数は使えません（--help を参照）"},
-    {"--closed cannot be used with --calendar window; use law, bank or government", "--closed は --calendar window と一緒に指定できません。law、bank、government のどれかを指定してください"},
+    {"{} cannot be used with --calendar window; use law, bank or government", "{0} は --calendar window と一緒に指定できません。law、bank、government のどれかを指定してください"},
     {"cannot open a window: no display is set (DISPLAY or WAYLAND_DISPLAY)", "画面を開けません。ディスプレイが設定されていません（DISPLAY または WAYLAND_DISPLAY）"},
     {"cannot open a window: the display cannot be reached ({})", "画面を開けません。ディスプレイにつながりません（{0}）"},
     // Reasons that stand inside the messages above.
