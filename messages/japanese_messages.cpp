@@ -147,4 +147,25 @@ std::string in_user_language(std::string_view english, bool japanese) {
     return japanese ? japanese_text(english) : std::string(english);
 }
 
+std::string_view parubo_help_japanese() {
+    return "使い方: parubo [--calendar window|law|bank|government] [--closed ファイル]\n"
+           "               [--holidays-csv ファイル]\n"
+           "\n"
+           "引数を付けないと、画面独自のカレンダー（2019年5月1日時点の祝日と、設定 で選んだ\n"
+           "休日の種類）で計算します。\n"
+           "\n"
+           "  --calendar law         法律どおりの祝日。休日の種類は 設定 で選びます\n"
+           "  --calendar bank        銀行の休業日：土曜日・日曜日、祝日、1月1日～3日、\n"
+           "                         12月31日\n"
+           "  --calendar government  官公庁の休日：土曜日・日曜日、祝日、12月29日～1月3日\n"
+           "  --closed ファイル      ファイルに書いた休業日と営業日も加えます（--calendar で\n"
+           "                         指定しなければ銀行のカレンダーに）\n"
+           "  --holidays-csv ファイル\n"
+           "                         内閣府の祝日一覧（syukujitsu.csv）の年は、その祝日を使い\n"
+           "                         ます（--calendar で指定しなければ銀行のカレンダーに）\n"
+           "  --help                 この説明を表示します\n"
+           "\n"
+           "受け付けない引数やファイルがあると、終了ステータス 2 で終わります。\n";
+}
+
 }  // namespace parubo::messages

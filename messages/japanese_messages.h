@@ -20,4 +20,7 @@ std::string japanese_text(std::string_view english);
 // English text itself otherwise.
 std::string in_user_language(std::string_view english, bool japanese);
 
+// parubo --help in Japanese; it says what the English text says.
+std::string_view parubo_help_japanese();
+
 }  // namespace parubo::messages

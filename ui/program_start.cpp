@@ -28,6 +28,12 @@ std::string start_message_line(std::string_view english) {
     return "parubo: " + messages::in_user_language(english, messages::user_reads_japanese()) + "\n";
 }
 
+// --help in the user's language.
+std::string help_line() {
+    if (messages::user_reads_japanese()) return std::string(messages::parubo_help_japanese());
+    return start_options_help();
+}
+
 std::string no_display_line() {
     const QByteArray x11 = qgetenv("DISPLAY");
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
@@ -69,7 +75,7 @@ std::unique_ptr<QApplication> open_application(int& argc, char** argv) {
 
 bool print_help_if_asked(int argc, char** argv) {
     if (!asks_for_help(std::vector<std::string>(argv + 1, argv + argc))) return false;
-    std::fputs(start_options_help().c_str(), stdout);
+    std::fputs(help_line().c_str(), stdout);
     return true;
 }
 
@@ -82,7 +88,7 @@ int run_program_with_arguments(int argc, char** argv) {
     }
     const StartOptions& options = std::get<StartOptions>(read);
     if (options.help) {
-        std::fputs(start_options_help().c_str(), stdout);
+        std::fputs(help_line().c_str(), stdout);
         return 0;
     }
     auto chosen = chosen_calendar(options);

@@ -45,6 +45,14 @@ TEST(JapaneseMessages, CatalogueGivesJapaneseAndKeepsTheQuotedValues) {
     EXPECT_EQ(messages::in_user_language("cannot write the output", false), "cannot write the output");
 }
 
+// parubo's help in Japanese names every option the English one names.
+TEST(JapaneseMessages, ParuboHelpNamesEveryOption) {
+    const std::string_view help = messages::parubo_help_japanese();
+    for (const char* option : {"--calendar window|law|bank|government", "--calendar law", "--calendar bank",
+                               "--calendar government", "--closed", "--holidays-csv", "--help"})
+        EXPECT_NE(help.find(option), std::string_view::npos) << option;
+}
+
 #ifndef _WIN32
 // The locale of the messages, set for one test and put back after it.
 class MessagesLocale : public ::testing::Test {
