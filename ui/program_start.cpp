@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "appearance.h"
+#include "japanese_messages.h"
+#include "message_language.h"
 #include "window/module1.h"
 #include "program_icon.h"
 #include "program_windows.h"
@@ -20,13 +22,25 @@ namespace {
 QtMessageHandler outer_handler = nullptr;
 std::vector<std::pair<QtMsgType, QString>> held_messages;
 
+// A start-up message as the user reads it: "parubo: " and the text, in
+// Japanese for a user whose messages are Japanese.
+std::string start_message_line(std::string_view english) {
+    return "parubo: " + messages::in_user_language(english, messages::user_reads_japanese()) + "\n";
+}
+
+// --help in the user's language.
+std::string help_line() {
+    if (messages::user_reads_japanese()) return std::string(messages::parubo_help_japanese());
+    return start_options_help();
+}
+
 std::string no_display_line() {
     const QByteArray x11 = qgetenv("DISPLAY");
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
     if (x11.isEmpty() && wayland.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return "parubo: cannot open a window: no display is set (DISPLAY or WAYLAND_DISPLAY)\n";
+        return start_message_line("cannot open a window: no display is set (DISPLAY or WAYLAND_DISPLAY)");
     const QByteArray named = !x11.isEmpty() ? "DISPLAY=" + x11 : "WAYLAND_DISPLAY=" + wayland;
-    return "parubo: cannot open a window: the display cannot be reached (" + named.toStdString() + ")\n";
+    return start_message_line("cannot open a window: the display cannot be reached (" + named.toStdString() + ")");
 }
 
 // While the application connects to the window system: Qt's own lines are
@@ -61,7 +75,7 @@ std::unique_ptr<QApplication> open_application(int& argc, char** argv) {
 
 bool print_help_if_asked(int argc, char** argv) {
     if (!asks_for_help(std::vector<std::string>(argv + 1, argv + argc))) return false;
-    std::fputs(start_options_help().c_str(), stdout);
+    std::fputs(help_line().c_str(), stdout);
     return true;
 }
 
@@ -69,17 +83,17 @@ int run_program_with_arguments(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     auto read = read_start_options(arguments);
     if (auto* error = std::get_if<StartOptionsError>(&read)) {
-        std::fprintf(stderr, "parubo: %s\n", error->message.c_str());
+        std::fputs(start_message_line(error->message).c_str(), stderr);
         return kBadArgumentsExit;
     }
     const StartOptions& options = std::get<StartOptions>(read);
     if (options.help) {
-        std::fputs(start_options_help().c_str(), stdout);
+        std::fputs(help_line().c_str(), stdout);
         return 0;
     }
     auto chosen = chosen_calendar(options);
     if (auto* error = std::get_if<StartOptionsError>(&chosen)) {
-        std::fprintf(stderr, "parubo: %s\n", error->message.c_str());
+        std::fputs(start_message_line(error->message).c_str(), stderr);
         return kBadArgumentsExit;
     }
     return run_program(std::get<std::unique_ptr<ChosenCalendar>>(chosen).get());

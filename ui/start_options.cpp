@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "calendar/calendar_stack.h"
+#include "message_language.h"
 
 namespace parubo::ui {
 
@@ -111,7 +112,9 @@ std::string start_options_help() {
 std::variant<std::unique_ptr<ChosenCalendar>, StartOptionsError> chosen_calendar(const StartOptions& options) {
     if (!options.base) return std::unique_ptr<ChosenCalendar>{};
     auto read = read_calendar_files({options.closed_file, options.holidays_csv});
-    if (auto* error = std::get_if<CalendarFileError>(&read)) return StartOptionsError{english_message(*error)};
+    if (auto* error = std::get_if<CalendarFileError>(&read)) {
+        return StartOptionsError{messages::user_reads_japanese() ? japanese_message(*error) : english_message(*error)};
+    }
     // The title names the files in the order they are laid over the base.
     std::vector<std::string> file_names;
     for (const auto* file : {&options.holidays_csv, &options.closed_file})

@@ -18,12 +18,14 @@ BaseCalendar base_calendar(CalendarChoice calendar) {
 
 }  // namespace
 
-std::variant<CalendarData, std::string> load_calendar_data(const CliOptions& options) {
+std::variant<CalendarData, std::string> load_calendar_data(const CliOptions& options, bool japanese) {
     CalendarFilePaths paths;
     if (options.closed_file) paths.closed = *options.closed_file;
     if (options.holidays_csv) paths.holidays_csv = *options.holidays_csv;
     auto read = read_calendar_files(paths);
-    if (auto* error = std::get_if<CalendarFileError>(&read)) return english_message(*error);
+    if (auto* error = std::get_if<CalendarFileError>(&read)) {
+        return japanese ? japanese_message(*error) : english_message(*error);
+    }
     return std::move(std::get<CalendarFiles>(read));
 }
 

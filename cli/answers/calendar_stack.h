@@ -15,8 +15,8 @@ namespace parubo::cli {
 using CalendarData = CalendarFiles;
 
 // Reads the files the options name; the error text (without the program
-// name) names the option, the file and the line.
-std::variant<CalendarData, std::string> load_calendar_data(const CliOptions& options);
+// name) names the option, the file and the line, in Japanese when `japanese`.
+std::variant<CalendarData, std::string> load_calendar_data(const CliOptions& options, bool japanese = false);
 
 // The rules of the chosen calendar: for law and the window's calendar the
 // classes of the settings in `m` (the switches already applied to them), for

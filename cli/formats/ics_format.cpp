@@ -69,7 +69,7 @@ public:
         if (!written_.insert(uid_key(row.date, *row.payday)).second) return;
         const std::string uid = ics_date(row.date) + "-" + ics_date(*row.payday) + "-" + std::string(names_.calendar) +
                                 "-" + std::string(names_.roll) + "@parubo";
-        std::string summary = "支払日（期日 ";
+        std::string summary = "支払日（約定日 ";
         summary += row.date_text;
         summary += "）";
         std::string description;

@@ -64,7 +64,7 @@ struct HolidayRow {
     std::string_view weekday;
     std::string_view date_text;  // the date as the result lines show it
     std::string_view name;       // the holiday's name, or the reason of a bank closing day
-    std::string_view kind;       // statutory, substitute, citizens, one_off, bank or closed
+    std::string_view kind;       // statutory, substitute, citizens, one_off, bank, government or closed
     bool projected = false;      // the day lies after the last official holiday list
 };
 

@@ -102,9 +102,11 @@ ParsedCommandLine parse_command_line(std::span<const std::string> args);
 
 // The one-line reminder printed with a usage error, the full --help text and
 // the --version line.
-std::string_view short_usage();
+// The short usage after a usage error, in Japanese when `japanese`.
+std::string_view short_usage(bool japanese = false);
 std::string_view full_usage();
 std::string_view full_usage_japanese();  // the --help text in Japanese
+std::string_view short_usage_japanese();  // the short usage in Japanese
 std::string_view version_line();
 
 // The names of the choices as the options spell them.

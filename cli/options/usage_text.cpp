@@ -10,7 +10,8 @@ namespace {
 constexpr std::string_view kShortUsage =
     "usage: parubo-cli [--calendar bank|law|government|window] [--roll next|previous]\n"
     "                  [--closed FILE] [--holidays-csv FILE]\n"
-    "                  [--format text|json|csv|ics] [--bom] [--months N | --until DATE]\n"
+    "                  [--format text|json|csv|ics] [--bom] [--skipped-days]\n"
+    "                  [--months N | --until DATE] [--step due-day|window]\n"
     "                  [--settings FILE] [--saturday|--sunday|--holidays|--new-year|\n"
     "                  --year-end on|off] [--era | --western] [--] [DATE...]\n"
     "       parubo-cli --list-holidays YEAR[:YEAR] [options]\n"
@@ -54,7 +55,7 @@ constexpr std::string_view kFullUsage =
     "  window  the calendar of the パルボ window, with the holiday rules as they\n"
     "          stood on 1 May 2019 applied to every year (no 国民の休日, no\n"
     "          one-off holidays), under the day classes of the settings; its\n"
-    "          results never change\n"
+    "          results never change, so none is projected\n"
     "  government  the days government offices are closed: the enacted\n"
     "          holidays, Saturdays, Sundays and 29 December to 3 January\n"
     "          (reasons 年末休業日 and 正月休日), whatever the day classes of\n"
@@ -149,7 +150,7 @@ constexpr std::string_view kFullUsage =
     "                       business_days and closed_by_kind; a question without\n"
     "                       an answer adds error. CSV adds the columns\n"
     "                       skipped_dates, skipped_kinds, skipped_names, count_to,\n"
-    "                       business_days and closed_by_kind after error\n"
+    "                       business_days and closed_by_kind after projected\n"
     "  --business-days per-line, --count-to per-line\n"
     "                       each input line (or DATE argument) asks its own\n"
     "                       question: 'DATE N' (20260105 20) or 'DATE DATE'\n"
@@ -204,7 +205,7 @@ constexpr std::string_view kVersionLine = "parubo-cli " PARUBO_VERSION "\n";
 
 }  // namespace
 
-std::string_view short_usage() { return kShortUsage; }
+std::string_view short_usage(bool japanese) { return japanese ? short_usage_japanese() : kShortUsage; }
 std::string_view full_usage() { return kFullUsage; }
 std::string_view version_line() { return kVersionLine; }
 

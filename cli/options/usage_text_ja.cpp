@@ -6,6 +6,19 @@
 namespace parubo::cli {
 namespace {
 
+// The short usage after a usage error; the option names and values are those
+// typed, so only the words around them are Japanese.
+constexpr std::string_view kShortUsageJapanese =
+    "使い方: parubo-cli [--calendar bank|law|government|window] [--roll next|previous]\n"
+    "                   [--closed ファイル] [--holidays-csv ファイル]\n"
+    "                   [--format text|json|csv|ics] [--bom] [--skipped-days]\n"
+    "                   [--months N | --until 日付] [--step due-day|window]\n"
+    "                   [--settings ファイル] [--saturday|--sunday|--holidays|--new-year|\n"
+    "                   --year-end on|off] [--era | --western] [--] [日付...]\n"
+    "        parubo-cli --list-holidays 年[:年] [オプション]\n"
+    "        parubo-cli --business-days N | --count-to 日付 | --nth N [オプション] [日付...]\n"
+    "詳しくは 'parubo-cli --help' を見てください。\n";
+
 constexpr std::string_view kFullUsageJapanese =
     "使い方: parubo-cli [オプション] [--] [日付...]\n"
     "        parubo-cli --list-holidays 年[:年] [オプション]\n"
@@ -39,7 +52,7 @@ constexpr std::string_view kFullUsageJapanese =
     "          --year-end on のときだけ休日です\n"
     "  window  パルボの画面のカレンダーです。2019年5月1日時点の祝日の規則をすべての年\n"
     "          に当てはめます（国民の休日、一度限りの休日はありません）。休日の種類は\n"
-    "          設定に従います。結果は今後も変わりません\n"
+    "          設定に従います。結果は今後も変わらないので、予測にはなりません\n"
     "  government  官公庁が閉庁する日です。法律どおりの祝日、土曜日、日曜日、12月\n"
     "          29日～1月3日（理由は 年末休業日 と 正月休日）を、設定の休日の種類にか\n"
     "          かわらず休日とします。コマンドラインで指定したスイッチは、この場合も有\n"
@@ -131,9 +144,10 @@ constexpr std::string_view kFullUsageJapanese =
     "                        は saturday、sunday、holiday、substitute、citizens、\n"
     "                        new_year、year_end、closed のいずれかです。--count-to で\n"
     "                        は count_to、business_days、closed_by_kind が、答えのな\n"
-    "                        い計算では error が加わります。CSV では error の後に\n"
-    "                        skipped_dates、skipped_kinds、skipped_names、count_to、\n"
-    "                        business_days、closed_by_kind の列が加わります\n"
+    "                        い計算では error が加わります。CSV では projected の\n"
+    "                        後に skipped_dates、skipped_kinds、skipped_names、\n"
+    "                        count_to、business_days、closed_by_kind の列が加わりま\n"
+    "                        す\n"
     "  --business-days per-line、--count-to per-line\n"
     "                        入力の各行（または日付の引数）がそれぞれの計算を指定し\n"
     "                        ます。「日付 N」（20260105 20）か「日付 日付」\n"
@@ -152,8 +166,9 @@ constexpr std::string_view kFullUsageJapanese =
     "                        メモリを使いません。--skipped-days とは一緒に使えません\n"
     "  --list-holidays 年[:年]\n"
     "                        その年のカレンダーの休日を一覧にして終了します（bank で\n"
-    "                        は 12月31日、1月2日、1月3日が、window では画面の計算が飛\n"
-    "                        ばす振替休日が加わります）。日付は指定できません\n"
+    "                        は 12月31日、1月2日、1月3日が、government では 12月29日\n"
+    "                        ～1月3日が、window では画面の計算が飛ばす振替休日が加わ\n"
+    "                        ります）。日付は指定できません\n"
     "  --settings ファイル   設定を SE.DAT と同じ形式のファイルから、画面が SE.DAT を\n"
     "                        読むのと同じように読み込みます。通常のファイルに限り（パ\n"
     "                        イプ、デバイス、フォルダは受け付けません）、1行目の8つの\n"
@@ -184,5 +199,6 @@ constexpr std::string_view kFullUsageJapanese =
 }  // namespace
 
 std::string_view full_usage_japanese() { return kFullUsageJapanese; }
+std::string_view short_usage_japanese() { return kShortUsageJapanese; }
 
 }  // namespace parubo::cli

@@ -14,11 +14,12 @@
 #include "escaping.h"
 #include "help_language.h"
 #include "line_questions.h"
+#include "japanese_messages.h"
+#include "message_language.h"
 #include "payment_resolver.h"
 #include "window/resolution.h"
 #include "cli_dates.h"
 #include "typed_dates/typed_date.h"
-#include "user_language.h"
 #include "writer.h"
 
 namespace parubo::cli {
@@ -39,7 +40,9 @@ constexpr std::size_t kLongestKeptLine = 1024;
 // comes out before the answers after it.
 class OutputBuffers {
 public:
-    OutputBuffers(std::ostream& out, std::ostream& err) : out_(out), err_(err) { out_text.reserve(kFlushSize + 4096); }
+    OutputBuffers(std::ostream& out, std::ostream& err, bool japanese) : out_(out), err_(err), japanese_(japanese) {
+        out_text.reserve(kFlushSize + 4096);
+    }
 
     std::string out_text;
     std::string err_text;
@@ -58,7 +61,7 @@ public:
         }
         out_.flush();
         if (!out_) {
-            err_ << kProgramName << ": cannot write the output\n";
+            err_ << kProgramName << ": " << messages::in_user_language("cannot write the output", japanese_) << '\n';
             err_.flush();
             return false;
         }
@@ -66,9 +69,12 @@ public:
     }
     bool flush_if_full() { return out_text.size() < kFlushSize && err_text.size() < kFlushSize ? true : flush(); }
 
+    bool japanese() const { return japanese_; }
+
 private:
     std::ostream& out_;
     std::ostream& err_;
+    bool japanese_;
 };
 
 // The names that tell the calendar files of different runs apart.
@@ -157,7 +163,11 @@ private:
             writer_->row(resolver_.row(input, due));
             return output_.flush_if_full();
         }
-        const PaymentRow row = questions_->row(input, due, line);
+        PaymentRow row = questions_->row(input, due, line);
+        if (output_.japanese() && !row.error.empty()) {
+            error_text_ = messages::japanese_text(row.error);
+            row.error = error_text_;
+        }
         writer_->row(row);
         if (!row.error.empty()) report(input, input.size(), row.error);
         return output_.flush_if_full();
@@ -187,17 +197,21 @@ private:
     PaymentResolver resolver_;
     std::optional<BusinessDayQuestions> questions_;
     SplitLine split_;  // the line's own question, with --business-days or --count-to per-line
+    std::string error_text_;  // a question's error in Japanese
     bool any_rejected_ = false;
 };
 
-std::string_view kind_name(HolidayKind kind) {
+// The kind of a listed day. The New-Year and year-end days that are no
+// holiday are closed by the institution's own rule, and their kind names
+// it: bank, or government for the offices' 29 December to 3 January.
+std::string_view kind_name(HolidayKind kind, CalendarChoice calendar) {
     switch (kind) {
         case HolidayKind::statutory: break;
         case HolidayKind::substitute: return "substitute";
         case HolidayKind::citizens: return "citizens";
         case HolidayKind::one_off: return "one_off";
         case HolidayKind::new_year:
-        case HolidayKind::year_end: return "bank";
+        case HolidayKind::year_end: return calendar == CalendarChoice::Government ? "government" : "bank";
         case HolidayKind::closed: return "closed";
     }
     return "statutory";
@@ -230,7 +244,8 @@ int list_holidays_run(const CliOptions& options, const Module1& m, CalendarData 
         for (const HolidayRecord& d : listed_days(options, m, stack, y)) {
             date_line = date_text(style, d.date);
             name = listed_name(d);
-            writer->row({d.date, weekday_name(d.date), date_line, name, kind_name(d.kind), d.date > stack.horizon()});
+            writer->row({d.date, weekday_name(d.date), date_line, name, kind_name(d.kind, options.calendar),
+                         d.date > stack.horizon()});
             if (!output.flush_if_full()) return 1;
         }
     }
@@ -282,37 +297,41 @@ bool check_lines(std::istream& in, DateChecker& checker) {
 
 int run_cli(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err,
             const std::function<std::optional<std::string>()>& input_problem) {
+    // Messages, the usage and --help speak the user's language; the output
+    // itself (its CSV header, JSON keys) is the same everywhere.
+    const bool japanese = messages::user_reads_japanese();
+    const auto said = [japanese](std::string_view english) { return messages::in_user_language(english, japanese); };
     ParsedCommandLine parsed = parse_command_line(args);
     if (!parsed.options) {
-        err << kProgramName << ": " << visible_text(parsed.error) << '\n' << short_usage();
+        err << kProgramName << ": " << visible_text(said(parsed.error)) << '\n' << short_usage(japanese);
         return 2;
     }
     const CliOptions& options = *parsed.options;
     if (options.help || options.version) {
-        out << (options.help ? help_text(user_reads_japanese()) : version_line());
+        out << (options.help ? help_text(japanese) : version_line());
         out.flush();
         if (out) return 0;
-        err << kProgramName << ": cannot write the output\n";
+        err << kProgramName << ": " << said("cannot write the output") << '\n';
         return 1;
     }
 
     Module1 m;
     if (auto error = apply_settings(m, options)) {
-        err << kProgramName << ": " << visible_text(*error) << '\n';
+        err << kProgramName << ": " << visible_text(said(*error)) << '\n';
         return 2;
     }
-    auto data = load_calendar_data(options);
+    auto data = load_calendar_data(options, japanese);
     if (auto* error = std::get_if<std::string>(&data)) {
         err << kProgramName << ": " << visible_text(*error) << '\n';
         return 2;
     }
-    OutputBuffers output(out, err);
+    OutputBuffers output(out, err, japanese);
     // Excel reads a CSV file as UTF-8 only when it starts with a byte-order mark.
     if (options.bom) output.out_text += "\xEF\xBB\xBF";
     if (options.list_holidays) return list_holidays_run(options, m, std::move(std::get<CalendarData>(data)), output);
     if (options.dates.empty() && input_problem) {
         if (auto problem = input_problem()) {
-            err << kProgramName << ": " << *problem << '\n';
+            err << kProgramName << ": " << said(*problem) << '\n';
             return 2;
         }
     }
@@ -328,7 +347,7 @@ int run_cli(std::span<const std::string> args, std::istream& in, std::ostream& o
     checker.finish();
     if (!checker.flush()) return 1;
     if (in.bad()) {
-        err << kProgramName << ": cannot read standard input\n";
+        err << kProgramName << ": " << said("cannot read standard input") << '\n';
         return 2;
     }
     return checker.any_rejected() ? 1 : 0;

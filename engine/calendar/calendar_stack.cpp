@@ -62,6 +62,13 @@ Date official_horizon(const CalendarFiles& files) {
     return files.official ? horizon_of_year(files.official->last_year) : kOfficialHorizon;
 }
 
+Date answers_horizon(BaseCalendar base, const CalendarFiles& files) {
+    // The window's rules are fixed for every year: nothing a later list or
+    // law says changes its answers, so none of them is a prediction.
+    if (base == BaseCalendar::window) return horizon_of_year(kLastYear);
+    return official_horizon(files);
+}
+
 void WindowOfYear::use_year(int year) {
     if (window_ && year_ == year) return;
     window_.emplace(window_holidays(year), closed_);
@@ -85,7 +92,7 @@ void WindowYearsCalendar::classify(Date first, std::span<DayStatus> days) const 
 CalendarStack::CalendarStack(const BaseCalendarRules& rules, CalendarFiles files, WindowTables tables)
     : rules_(rules),
       tables_(tables),
-      horizon_(official_horizon(files)),
+      horizon_(answers_horizon(rules.base, files)),
       window_(rules.closed),
       window_years_(rules.closed),
       enacted_(rules.closed, rules.year_end_closed),

@@ -52,6 +52,10 @@ std::string japanese_message(const CalendarFileError& error);
 // The last day whose holidays are official: that of the built-in list, or
 // the last day of the imported list's last year.
 Date official_horizon(const CalendarFiles& files);
+// The last day whose answers on `base` are no prediction: the official
+// horizon, or for the window's calendar, whose rules never change, the end
+// of the date range. CalendarStack::horizon() is this one.
+Date answers_horizon(BaseCalendar base, const CalendarFiles& files);
 
 // The window's calendar with the table of one year, changed as due dates
 // move from year to year: the window resolves with the table of the due

@@ -238,7 +238,7 @@ TEST_F(CliCalendarData, OfficialListAddsAndRemovesHolidays) {
 
 // An answer is projected when a day from the due date to the payday lies
 // after the last official list: 2027-12-31, or the last year of an imported
-// list.
+// list. The window's calendar never changes, so none of its answers is.
 TEST_F(CliCalendarData, ProjectedOnBothSidesOfTheHorizon) {
     std::string list = read_file(kEngineData / "syukujitsu_2025_2027_utf8_bom.csv");
     list.erase(list.find("2027/"), list.size());  // 2025 and 2026 only
@@ -253,7 +253,8 @@ TEST_F(CliCalendarData, ProjectedOnBothSidesOfTheHorizon) {
         {{"--roll", "previous", "20271231"}, "false"},          // back to 2027/12/30
         {{"--roll", "previous", "20280104"}, "true"},           // the due date itself is past
         {{"20191102"}, "false"},
-        {{"--calendar", "window", "20300101"}, "true"},
+        {{"--calendar", "window", "20300101"}, "false"},
+        {{"--calendar", "window", "--business-days", "5", "20991225"}, "false"},
         {{"--holidays-csv", short_list, "20261230"}, "false"},  // the list ends the horizon
         {{"--holidays-csv", short_list, "20261231"}, "true"},
         {{"--holidays-csv", short_list, "20270104"}, "true"},
@@ -270,6 +271,9 @@ TEST_F(CliCalendarData, ProjectedOnBothSidesOfTheHorizon) {
     const auto listed = run({"--list-holidays", "2027:2028", "--format", "csv"});
     EXPECT_NE(listed.out.find("2027/12/31,金曜日,2027/12/31,年末休業日,bank,false\r\n"), std::string::npos);
     EXPECT_NE(listed.out.find("2028/01/01,土曜日,2028/01/01,元日,statutory,true\r\n"), std::string::npos);
+    const auto window_listed = run({"--calendar", "window", "--list-holidays", "2030"});
+    EXPECT_NE(window_listed.out.find("2030/01/01 火曜日 元旦\n"), std::string::npos) << window_listed.out;
+    EXPECT_EQ(window_listed.out.find("予測"), std::string::npos) << window_listed.out;
 }
 
 // The government closes 29 December to 3 January.
@@ -287,8 +291,15 @@ TEST(CliGovernment, ClosesTheYearEndDays) {
               "　2027/01/01は 正月休日\n"
               "　2027/01/02は 正月休日\n"
               "　2027/01/03は 正月休日\n");
-    const auto listed = run({"--calendar", "government", "--list-holidays", "2026", "--json"});
-    EXPECT_NE(listed.out.find(R"("date": "2026/12/29")"), std::string::npos);
+    // The offices' own closing days are listed with their own kind, not the
+    // bank's; 元日 stays a holiday.
+    const auto listed = run({"--calendar", "government", "--list-holidays", "2026", "--format", "csv"});
+    for (const char* row : {"2026/01/01,木曜日,2026/01/01,元日,statutory,false\r\n",
+                            "2026/01/02,金曜日,2026/01/02,正月休日,government,false\r\n",
+                            "2026/12/29,火曜日,2026/12/29,年末休業日,government,false\r\n",
+                            "2026/12/31,木曜日,2026/12/31,年末休業日,government,false\r\n"})
+        EXPECT_NE(listed.out.find(row), std::string::npos) << row << listed.out;
+    EXPECT_EQ(listed.out.find(",bank,"), std::string::npos) << listed.out;
     EXPECT_EQ(run({"--calendar", "bank", "--list-holidays", "2026"}).out.find("2026/12/29"), std::string::npos);
 }
 

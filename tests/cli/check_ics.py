@@ -68,7 +68,7 @@ def expected_events(jsonl, calendar, roll):
         yield {
             "uid": uid,
             "start": day(row["payday"]),
-            "summary": f"支払日（期日 {row['date_text']}）",
+            "summary": f"支払日（約定日 {row['date_text']}）",
             "description": description,
         }
 

@@ -9,6 +9,7 @@
 
 #include "command_line.h"
 #include "help_language.h"
+#include "message_language.h"
 
 namespace parubo::cli {
 namespace {
@@ -42,7 +43,7 @@ TEST(HelpLanguage, FirstSetLocaleVariableDecides) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.lc_all ? c.lc_all : "(unset)") + " / " +
                      (c.lc_messages ? c.lc_messages : "(unset)") + " / " + (c.lang ? c.lang : "(unset)"));
-        EXPECT_EQ(messages_locale_is_japanese(c.lc_all, c.lc_messages, c.lang), c.japanese);
+        EXPECT_EQ(messages::messages_locale_is_japanese(c.lc_all, c.lc_messages, c.lang), c.japanese);
     }
 }
 

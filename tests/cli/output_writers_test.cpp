@@ -251,7 +251,7 @@ TEST(PaymentWriters, IcsOneAllDayEventOnThePayday) {
         "DTSTAMP:20191105T000000Z",
         "DTSTART;VALUE=DATE:20191105",
         "DTEND;VALUE=DATE:20191106",
-        "SUMMARY:支払日（期日 2019/11/02）",
+        "SUMMARY:支払日（約定日 2019/11/02）",
         "DESCRIPTION:年月日：2019/11/02 土曜日\\nパルボ：　2019/11/05 火曜日\\n　2019/11/02は 土曜日\\n"
         "　2019/11/03は 日曜日／文化の日\\n　2019/11/04は 日曜日＋文化の日の振替休日",
         "TRANSP:TRANSPARENT",

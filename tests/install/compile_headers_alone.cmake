@@ -1,10 +1,18 @@
 # Compiles each header installed in PREFIX on its own, against the installed
-# tree only: each must include what it uses.
+# tree only, as a program includes it: <parubo/...> with the include folder
+# of the prefix on the path. Each must include what it uses, and find the
+# headers it includes from its own place. The include folder holds parubo/
+# and nothing else, so no folder of the engine's (calendar/, dates/) comes
+# onto a program's include path.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/run_checked.cmake)
 
-set(include_dir "${PREFIX}/${INCLUDEDIR}/parubo")
-file(GLOB_RECURSE headers RELATIVE "${include_dir}" "${include_dir}/*.h")
+set(include_dir "${PREFIX}/${INCLUDEDIR}")
+file(GLOB top_level RELATIVE "${include_dir}" "${include_dir}/*")
+if(NOT top_level STREQUAL "parubo")
+  message(FATAL_ERROR "${include_dir} holds ${top_level}, not parubo alone")
+endif()
+file(GLOB_RECURSE headers RELATIVE "${include_dir}" "${include_dir}/parubo/*.h")
 if(NOT "parubo/parubo.h" IN_LIST headers)
   message(FATAL_ERROR "parubo/parubo.h is not installed in ${include_dir}")
 endif()

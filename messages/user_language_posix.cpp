@@ -1,13 +1,11 @@
-#include "user_language.h"
-
 #include <cstdlib>
 
-#include "help_language.h"
+#include "message_language.h"
 
-namespace parubo::cli {
+namespace parubo::messages {
 
 bool user_reads_japanese() {
     return messages_locale_is_japanese(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
 }
 
-}  // namespace parubo::cli
+}  // namespace parubo::messages
