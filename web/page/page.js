@@ -126,7 +126,8 @@
         'aria-label': month + '月' + d + '日 ' + WEEKDAYS[weekday] + '曜日' + (marks.length ? ' ' + marks.join('、') : '') },
         el('span', { class: 'num', 'aria-hidden': 'true' }, d),
         closed ? el('span', { class: 'why', 'aria-hidden': 'true' }, closed) : null));
-      if (closed) {
+      // The grid shows the weekends; the lines name the other closed days.
+      if (closed && closed !== '土曜日' && closed !== '日曜日') {
         lines.push(el('li', {}, month + '/' + d + '（' + WEEKDAYS[weekday] + '）', closed, r.projected ? '（予測）' : ''));
       }
       if (week.length === 7) {
@@ -158,7 +159,7 @@
       table.replaceChildren(el('caption', { class: 'error' }, rows.error));
       return;
     }
-    const head = el('tr', {}, ['約定日', '曜日', 'お支払日', '曜日', '理由'].map((h) => el('th', { scope: 'col' }, h)));
+    const head = el('tr', {}, ['約定日', '曜日', 'お支払日', '曜日', '理由'].map((h) => el('th', { scope: 'col', class: h === '理由' ? 'why' : null }, h)));
     table.replaceChildren(el('thead', {}, head), el('tbody', {}, rows.map((r) => el('tr', {},
       el('td', {}, r.date_text), el('td', {}, r.weekday.slice(0, 1)),
       el('td', { class: r.skipped ? 'moved' : null }, paydayText(r), r.projected ? [' ', projectedBadge()] : null),
@@ -173,8 +174,8 @@
       return;
     }
     const say = (output, answer, body) => {
-      if (failed(answer) || answer.error) output.replaceChildren(el('span', { class: 'error' }, answer.error));
-      else output.replaceChildren(...body(answer));
+      if (!answer.date || answer.error) output.replaceChildren(el('span', { class: 'error' }, answer.error));
+      else output.replaceChildren(...body(answer).flat().filter((x) => x !== null && x !== undefined));
     };
     const n = Number($('q-days').value || 0);
     const daysOptions = n === 0 ? calendarOptions() : questionOptions();
@@ -184,7 +185,10 @@
     const to = $('q-to').value.trim();
     if (to === '') outputs[1].replaceChildren();
     else {
-      say(outputs[1], parubo.countTo(row.input, to, questionOptions()), (a) => {
+      // The other end may be typed in any form the date box takes.
+      const end = parubo.readDate(to);
+      const counted = end.date ? parubo.countTo(row.input, end.date.replaceAll('/', '-'), questionOptions()) : end;
+      say(outputs[1], counted, (a) => {
         const kinds = Object.entries(a.closed_by_kind).filter(([, c]) => c > 0).map(([k, c]) => KIND_NAMES[k] + ' ' + c);
         return [el('strong', {}, '営業日数 ', a.business_days, '日'), a.projected ? [' ', projectedBadge()] : null,
           el('span', { class: 'hint' }, '　（両端を含む）休業日 ', a.skipped, '日', kinds.length ? '：' + kinds.join('・') : '')];
@@ -204,12 +208,12 @@
   let restPending = 0;
   // The answer first, painted at once; the month, the schedule and the
   // questions just after.
-  function update() {
+  function update(typed) {
     const text = $('due').value;
     store.set('due', text);
     const row = showAnswer(text);
     if (window.paruboFirstAnswer === undefined && row) window.paruboFirstAnswer = performance.now();
-    if (row && row.date !== state.lastDue) {
+    if (row && (typed === true || row.date !== state.lastDue)) {
       state.view = { year: Number(row.date.slice(0, 4)), month: Number(row.date.slice(5, 7)) };
       state.lastDue = row.date;
     }
@@ -335,7 +339,7 @@
   }
 
   function wire() {
-    $('due').addEventListener('input', update);
+    $('due').addEventListener('input', () => update(true));
     for (const id of ['calendar', 'roll', 'months', 'step']) {
       $(id).addEventListener('change', () => { store.set(id, $(id).value); update(); });
     }
@@ -364,6 +368,7 @@
 
   window.Parubo.load().then((module) => {
     parubo = module;
+    window.paruboReady = performance.now();
     $('version').textContent = parubo.version;
     restore();
     wire();

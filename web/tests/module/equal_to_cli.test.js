@@ -87,17 +87,23 @@ test('schedules of months, both steps, forward and back', () => {
 test('the business-day questions on a fixed random sample', () => {
   const next = random(22);
   const all = [...daysBetween(1955, 2050)];
-  const sample = () => Array.from({ length: 400 }, () => all[Math.floor(next() * all.length)]);
+  // 400 dates from all of them, or from the three years around one of them
+  // (a count walks every day between its two ends).
+  const sample = (around) => Array.from({ length: 400 }, () => {
+    if (around === undefined) return all[Math.floor(next() * all.length)];
+    const i = Math.min(all.length - 1, Math.max(0, around + Math.floor((next() - 0.5) * 3 * 365)));
+    return all[i];
+  });
   const questions = [];
   for (const n of [-40, -3, -1, 0, 1, 2, 10, 250]) questions.push([['--business-days', String(n)], { businessDays: n }]);
   for (let i = 0; i < 4; i++) {
-    const to = all[Math.floor(next() * all.length)];
-    questions.push([['--count-to', to], { countTo: to }]);
+    const at = Math.floor(next() * all.length);
+    questions.push([['--count-to', all[at]], { countTo: all[at] }, at]);
   }
   for (const n of [1, 3, 22, -1, -2, -21]) questions.push([['--nth', String(n)], { nth: n }]);
-  for (const [args, options] of questions) {
+  for (const [args, options, around] of questions) {
     for (const calendar of ['bank', 'window']) {
-      assertSame(sample(), [...args, '--calendar', calendar], { ...options, calendar }, args.join(' ') + ' ' + calendar);
+      assertSame(sample(around), [...args, '--calendar', calendar], { ...options, calendar }, args.join(' ') + ' ' + calendar);
     }
   }
 });
