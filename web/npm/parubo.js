@@ -68,10 +68,11 @@
     return { error: first.replace(/^parubo-cli: /, '') };
   }
 
+  // JSON Lines as an array: a JSON text holds no raw line break, so each one
+  // ends an object, and one parse of them all is quicker than one a line.
   function parseLines(text) {
-    const rows = [];
-    for (const line of text.split('\n')) if (line) rows.push(JSON.parse(line));
-    return rows;
+    const body = text.trimEnd();
+    return body === '' ? [] : JSON.parse('[' + body.replaceAll('\n', ',') + ']');
   }
 
   function dateList(dates) {
