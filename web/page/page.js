@@ -325,6 +325,7 @@
     if (csv) {
       state.csv = fromBinary(csv);
       state.csvName = store.get('csv-name') || 'syukujitsu.csv';
+      $('csv-box').open = true;
       $('csv-status').textContent = state.csvName + ' の祝日を使っています（パルボ画面の暦では使いません）。';
     }
     const due = store.get('due');

@@ -124,6 +124,25 @@ test('a closed-days text that cannot be read is named, and not used', async () =
   await page.click('#closed-clear');
 });
 
+test('an official holiday list is loaded, named and used, and can be set aside', async () => {
+  const csv = path.join(root, 'tests/engine/data/syukujitsu_2025_2027_cp932.csv');
+  await setClosed('');
+  await page.click('#csv-box summary');
+  const input = await page.$('#csv-file');
+  await input.uploadFile(csv);
+  await page.waitForFunction(() => document.getElementById('csv-status').textContent.includes('syukujitsu'));
+  assert.equal(await page.$eval('#csv-message', (e) => e.textContent), '');
+  for (const date of ['20270920', '20271231', '20280101']) {
+    await typeDate(date);
+    const expected = cliJson(['--holidays-csv', csv, date]);
+    const shown = await answer();
+    assert.ok(shown.includes(expected.payday), date + ': ' + shown);
+    assert.equal(shown.includes('予測'), expected.projected, date + ': 予測');
+  }
+  await page.click('#csv-clear');
+  assert.match(await page.$eval('#csv-status', (e) => e.textContent), /読み込んでいません/);
+});
+
 test('the schedule downloads as the CSV parubo-cli writes, byte-order mark and all', async () => {
   await setClosed(fs.readFileSync(closedFixture, 'utf8'));
   await typeDate('20260131');
