@@ -73,7 +73,11 @@
   const projectedBadge = () => el('span', { class: 'badge', title: PROJECTED_NOTE }, '予測');
 
   // The answer: the payday, how far it moved, a line per skipped day.
-  function showAnswer(text) {
+  // While the first few characters are typed, a refused date is most likely
+  // one not finished yet: the message waits for more, or for Enter.
+  const SHORTEST_DATE = 6;
+
+  function showAnswer(text, confirmed) {
     const box = $('answer');
     if (text.trim() === '') {
       box.replaceChildren(el('p', { class: 'hint' }, '約定日を入力すると、お支払日がここに出ます。'));
@@ -81,6 +85,10 @@
     }
     const row = parubo.resolve(text, calendarOptions());
     if (failed(row)) {
+      if (!confirmed && row.input !== undefined && [...text.trim()].length < SHORTEST_DATE) {
+        box.replaceChildren(el('p', { class: 'hint' }, '入力中…'));
+        return null;
+      }
       box.replaceChildren(el('p', { class: 'error' }, row.error));
       return null;
     }
@@ -208,10 +216,10 @@
   let restPending = 0;
   // The answer first, painted at once; the month, the schedule and the
   // questions just after.
-  function update(typed) {
+  function update(typed, confirmed) {
     const text = $('due').value;
     store.set('due', text);
-    const row = showAnswer(text);
+    const row = showAnswer(text, confirmed);
     if (window.paruboFirstAnswer === undefined && row) window.paruboFirstAnswer = performance.now();
     if (row && (typed === true || row.date !== state.lastDue)) {
       state.view = { year: Number(row.date.slice(0, 4)), month: Number(row.date.slice(5, 7)) };
@@ -341,6 +349,7 @@
 
   function wire() {
     $('due').addEventListener('input', () => update(true));
+    $('due').addEventListener('keydown', (e) => { if (e.key === 'Enter') update(true, true); });
     for (const id of ['calendar', 'roll', 'months', 'step']) {
       $(id).addEventListener('change', () => { store.set(id, $(id).value); update(); });
     }

@@ -77,10 +77,15 @@ test('dates typed in every form get parubo-cli\'s payday and reasons', async () 
     for (const reason of expected.reasons) assert.ok(shown.includes(reason), typed + ': ' + reason);
     assert.equal(shown.includes('予測'), expected.projected, typed + ': 予測');
   }
-  for (const bad of ['20260230', 'H310501', '2026']) {
+  for (const bad of ['20260230', 'H310501', '2026/2/30']) {
     await typeDate(bad);
     assert.equal((await answer()).trim(), cliJson([bad]).error, bad);
   }
+  // A date begun is not scolded until Enter.
+  await typeDate('2026');
+  assert.equal((await answer()).trim(), '入力中…');
+  await page.keyboard.press('Enter');
+  assert.equal((await answer()).trim(), cliJson(['2026']).error);
 });
 
 test('era years, and each calendar as parubo-cli answers in it', async () => {
