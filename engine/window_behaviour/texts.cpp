@@ -25,13 +25,18 @@ std::string file_problem_text(std::string_view headline, const FileError& error)
     return std::string(headline) + "\n" + path_text(error.path) + "\n" + error.reason;
 }
 
-std::string replace_question_text(const SaveResult& refused) {
+std::string replace_question_text(const SaveResult& refused, bool from_defaults) {
     std::string text = "設定ファイルを読み込めません。" + std::string(load_problem_text(refused.unreadable));
     if (refused.error) text += "\n" + path_text(refused.error->path) + "\n" + refused.error->reason;
     text +=
         "\n\nこのファイルを今の設定で置き換えますか？\n"
         "元のファイルは削除せず、同じフォルダーに"
         "「SE.DAT.（英数字12文字）.parubo-old」という名前で残します。";
+    if (from_defaults)
+        text +=
+            "\n\n設定を読み込めなかったため、この画面は初めの設定"
+            "（土曜日・日曜日・祝祭日・1/1～1/3 を休日、年は西暦で表示）から始めました。"
+            "置き換えると、この画面の設定を書き込みます。";
     return text;
 }
 
@@ -69,6 +74,7 @@ std::string captioned_name(int number, std::string_view shown) {
         case 2: caption = "年月日の曜日"; break;
         case 3: caption = "パルボ"; break;
         case 4: caption = "パルボの曜日"; break;
+        case 19: caption = "年表示"; break;
         default: caption = "休日内容 " + std::to_string(number - 4); break;
     }
     const std::string_view value = trimmed(shown);
