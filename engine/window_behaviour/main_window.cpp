@@ -29,6 +29,9 @@ MainWindowBehaviour::MainWindowBehaviour(Module1& module, std::filesystem::path 
     if (m_.chosen_calendar) state_.title = m_.chosen_calendar->title();
     m_.MODORI = Modori::Nothing;
     m_.GETSUMATSU = 0;
+    // The entry box is described by the instruction lines about typing, as
+    // they stand on the window.
+    ctl("Text1").accessible_description = simplified(ctl("Label18").text + " " + ctl("Label17").text);
     announce_result();
 }
 

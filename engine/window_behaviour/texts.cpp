@@ -67,6 +67,27 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
+std::string simplified(std::string_view text) {
+    std::string out;
+    bool in_space = false;
+    text = trimmed(text);
+    while (!text.empty()) {
+        std::size_t space_size = 0;
+        for (std::string_view space : kWhiteSpace)
+            if (text.starts_with(space)) space_size = space.size();
+        if (space_size > 0) {
+            if (!in_space) out += ' ';
+            in_space = true;
+            text.remove_prefix(space_size);
+            continue;
+        }
+        in_space = false;
+        out += text.front();
+        text.remove_prefix(1);
+    }
+    return out;
+}
+
 std::string captioned_name(int number, std::string_view shown) {
     std::string caption;
     switch (number) {

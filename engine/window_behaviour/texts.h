@@ -25,6 +25,10 @@ std::string save_failure_text(const SaveResult& saved);
 // taken from both ends.
 std::string_view trimmed(std::string_view text);
 
+// Text with white space taken from both ends and each run of it inside
+// made one ASCII space.
+std::string simplified(std::string_view text);
+
 // A main-window value label as a screen reader reads it: the caption a
 // sighted user sees beside or above it, then what it shows ("なし" for
 // nothing): "パルボ： 2019/05/07". `number` is the label's (1 to 9, 19).
