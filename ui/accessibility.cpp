@@ -23,7 +23,9 @@ public:
     QString text(QAccessible::Text kind) const override {
         if (kind != QAccessible::Name) return QAccessibleWidget::text(kind);
         const QString caption = widget()->property(kCaptionProperty).toString();
-        const QString shown = static_cast<const QLabel*>(widget())->text().trimmed();
+        const QVariant whole = widget()->property(kWholeTextProperty);
+        const QString shown =
+            (whole.isValid() ? whole.toString() : static_cast<const QLabel*>(widget())->text()).trimmed();
         return caption + QStringLiteral("：") + (shown.isEmpty() ? QStringLiteral("なし") : shown);
     }
 };

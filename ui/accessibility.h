@@ -15,6 +15,9 @@ namespace parubo::ui {
 // パルボ： to the entry box and the result.
 void describe_main_window(const HongamenControls& c);
 
+// A label whose text is shown cut short keeps the whole text in this property.
+inline constexpr char kWholeTextProperty[] = "paruboWholeText";
+
 // Exposes a top-level widget that acts as a dialog with the dialog role.
 void expose_as_dialog(QWidget* window);
 

@@ -15,6 +15,7 @@
 #include "appearance.h"
 #include "arrow_picture.h"
 #include "controls.h"
+#include "accessibility.h"
 #include "twips.h"
 
 namespace parubo::ui {
@@ -173,7 +174,14 @@ void draw_control(QWidget* widget, const behaviour::ControlState& state) {
     if (!widget) return;
     const QString text = text_of(state.text);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-        if (label->textFormat() == Qt::PlainText && label->text() != text) label->setText(text);
+        // A text too wide ends with "…" on a whole character; screen readers
+        // get it whole.
+        const QString shown = state.elide
+                                  ? label->fontMetrics().elidedText(text, Qt::ElideRight, label->contentsRect().width())
+                                  : text;
+        if (label->textFormat() == Qt::PlainText && label->text() != shown) label->setText(shown);
+        if (state.elide || label->property(kWholeTextProperty).isValid())
+            label->setProperty(kWholeTextProperty, state.elide ? QVariant(text) : QVariant());
     } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
         if (box->text() != text) box->setText(text);
     } else if (auto* choice = qobject_cast<QAbstractButton*>(widget)) {

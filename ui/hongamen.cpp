@@ -15,6 +15,7 @@
 #include "check_message.h"
 #include "entry_box_input.h"
 #include "form_builder.h"
+#include "forms/windows.h"
 #include "setsumei.h"
 #include "ver.h"
 
@@ -109,8 +110,21 @@ void HONGAMEN::send(const behaviour::Event& event) {
 
 void HONGAMEN::draw() {
     drawing_ = true;
-    for (const auto& [name, state] : behaviour_.state().controls)
-        draw_control(c_.controls.value(QString::fromStdString(name)), state);
+    for (const auto& [name, state] : behaviour_.state().controls) {
+        const QString control = QString::fromStdString(name);
+        // A control made on demand (the projected answer's note) is made
+        // the first time it shows; the plain window never has it.
+        if (!c_.controls.contains(control) && state.visible) {
+            const forms::Control* data = forms::HONGAMEN().control(name);
+            QWidget* parent = data->container.empty() ? centralWidget()
+                                                      : c_.controls.value(QString::fromUtf8(data->container.data(),
+                                                                                            static_cast<qsizetype>(data->container.size())));
+            QWidget* made = build_control(parent, *data);
+            made->show();
+            c_.controls.insert(control, made);
+        }
+        draw_control(c_.controls.value(control), state);
+    }
     drawing_ = false;
 }
 

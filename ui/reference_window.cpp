@@ -31,9 +31,7 @@ void ReferenceWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void ReferenceWindow::set_panel_text(QLabel* panel, const char* text_with_crlf) {
-    // 180 twips, the line height of a 9-point font on the original system.
-    constexpr int kLineHeightPx = twips_to_px(forms::kPanelLineHeightTwips);
-    panel->setText(fixed_height_lines_html(text_with_crlf, kLineHeightPx));
+    panel->setText(fixed_height_lines_html(text_with_crlf, kPanelLineHeightPx));
 }
 
 }  // namespace parubo::ui

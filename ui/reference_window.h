@@ -7,12 +7,16 @@
 #include <QSize>
 
 #include "form_builder.h"
-#include "forms/form.h"
+#include "forms/windows.h"
+#include "twips.h"
 
 class QLabel;
 class QPushButton;
 
 namespace parubo::ui {
+
+// 180 twips, the line height of a 9-point font the panels were sized for.
+inline constexpr int kPanelLineHeightPx = twips_to_px(forms::kPanelLineHeightTwips);
 
 class ActivationTracker;
 

@@ -125,6 +125,18 @@ const Control kHongamenControls[] = {
     label("Label22", "InstructionsFrame", {60, 1150, 3165, 225}, " 　  月末で入力すると以後月末で計算。"),
     button("Command1", {5040, 4425, 975, 375}, "ﾘｾｯﾄ"),
     button("Command2", {5040, 4800, 975, 375}, "終了"),
+    // Under the payday, for an answer that rests on holidays past the last
+    // official list (in the calendars other than the window's own).
+    [] {
+        Control x{};
+        x.name = "ProjectedNote";
+        x.kind = ControlKind::Label;
+        x.rect = {120, 1700, 6000, 210};
+        x.caption = "※ 予測：公表された祝日の一覧より先の日を含みます";
+        x.visible = false;
+        x.on_demand = true;
+        return x;
+    }(),
 };
 
 constexpr MenuEntry menu_entry(std::string_view name, std::string_view parent, std::string_view caption,

@@ -26,6 +26,10 @@ struct ControlState {
     // A text panel whose text may run past its height: shown as a list that
     // scrolls (vertically only), rather than as fixed lines.
     bool scrolls = false;
+    // A text that may be too wide for its control: it ends with "…" after
+    // the last whole character that fits, and the tooltip and the accessible
+    // name carry it whole.
+    bool elide = false;
     bool operator==(const ControlState&) const = default;
 };
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "calendar/official_horizon.h"
 #include "forms/windows.h"
 #include "window/chosen_calendar.h"
 #include "window/date_entry.h"
@@ -74,6 +75,11 @@ void MainWindowBehaviour::show_settings_on_display() {
         if (shown == ClassShown::Excluded) label.visible = true;
         if (shown == ClassShown::NotExcluded) label.visible = false;
     }
+    // The calendars other than the window's own close more around the year
+    // end than 1 to 3 January: say what the one in force closes.
+    if (m_.chosen_calendar && m_.chosen_calendar->preset() == CalendarPreset::bank) ctl("Label15").text = " 12/31～1/3";
+    if (m_.chosen_calendar && m_.chosen_calendar->preset() == CalendarPreset::government)
+        ctl("Label15").text = " 12/29～1/3";
     ControlState& years = ctl("Label19");
     if (value_of(m_.NENHYOJI) == kWesternYears) years.text = "西暦";
     if (value_of(m_.NENHYOJI) == kEraYears) years.text = "元号";
@@ -84,6 +90,8 @@ void MainWindowBehaviour::reset_clicked(Answer& a) {
     reset_engine(m_);
     ctl("Text1").text.clear();
     for (int n = 1; n <= 9; ++n) ctl(label_name(n)).text.clear();
+    for (int n = 5; n <= 9; ++n) ctl(label_name(n)).tooltip.clear();
+    ctl("ProjectedNote").visible = false;
     announce_result();
     disable_month_buttons();
     a.beep = true;
@@ -216,8 +224,18 @@ void MainWindowBehaviour::show_result(const ShownDate& shown) {
     ctl("Label2").text = shown.label2;
     ctl("Label3").text = shown.results.label3;
     ctl("Label4").text = shown.results.label4;
-    for (int i = 0; i < kReasonLines; ++i)
-        ctl(label_name(5 + i)).text = shown.results.reasons.at(static_cast<std::size_t>(i));
+    const bool other_calendar = m_.chosen_calendar != nullptr;
+    for (int i = 0; i < kReasonLines; ++i) {
+        ControlState& line = ctl(label_name(5 + i));
+        line.text = shown.results.reasons.at(static_cast<std::size_t>(i));
+        // A closed day of the user's may have a long name.
+        line.elide = other_calendar;
+        line.tooltip = other_calendar ? line.text : std::string();
+    }
+    // As parubo-cli marks such an answer; the window's own calendar keeps
+    // its rules for good and is never marked.
+    ctl("ProjectedNote").visible = other_calendar && m_.NENGAPPI && m_.KEISANHYO &&
+                                   is_projected(*m_.NENGAPPI, *m_.KEISANHYO, kOfficialHorizon);
     announce_result();
 }
 
@@ -228,6 +246,7 @@ void MainWindowBehaviour::announce_result() {
         label.accessible_name = captioned_name(n, label.text);
         if (n >= 3 && !trimmed(label.text).empty()) shown.emplace_back(trimmed(label.text));
     }
+    if (ctl("ProjectedNote").visible) shown.push_back(ctl("ProjectedNote").text);
     // The result on show is the description of the buttons that hold the
     // focus while it is on show: moving to ﾘｾｯﾄ after Enter, or stepping a
     // month, reads the new result with the button.

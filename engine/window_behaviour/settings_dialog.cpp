@@ -13,6 +13,17 @@ constexpr DayClass kDayClassOfBox[] = {DayClass::Saturday, DayClass::Sunday, Day
 
 std::string box_name(int n) { return "Check" + std::to_string(n); }
 
+// The note broken where Japanese breaks between phrases (after "の" and
+// after "では"), so that no word is split across the narrow note's lines:
+// "銀行の営業日では固定" becomes "銀行の", "営業日では", "固定".
+std::string phrase_lines(std::string text) {
+    for (std::string_view after : {"の", "では"}) {
+        const std::size_t at = text.find(after);
+        if (at != std::string::npos && at + after.size() < text.size()) text.insert(at + after.size(), "\n");
+    }
+    return text;
+}
+
 }  // namespace
 
 SettingsDialogBehaviour::SettingsDialogBehaviour(Module1& module, std::filesystem::path settings_folder)
@@ -21,14 +32,18 @@ SettingsDialogBehaviour::SettingsDialogBehaviour(Module1& module, std::filesyste
     take_defaults_if_nothing_was_loaded();
     classes_fixed_ = m_.chosen_calendar && m_.chosen_calendar->classes_fixed();
     if (!classes_fixed_) return;
+    const std::string note_text(m_.chosen_calendar->fixed_classes_note());
     for (int n = 1; n <= 4; ++n) {
         ControlState& box = ctl(box_name(n));
         box.checked = true;
         box.enabled = false;
+        // Read with the box: why it cannot be changed.
+        box.accessible_description = note_text + "のため、変えられません";
     }
     ControlState& note = ctl("FixedClassesNote");
     note.visible = true;
-    note.text = std::string(m_.chosen_calendar->fixed_classes_note());
+    note.accessible_name = note_text;
+    note.text = phrase_lines(note_text);
 }
 
 void SettingsDialogBehaviour::take_defaults_if_nothing_was_loaded() {

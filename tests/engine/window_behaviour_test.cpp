@@ -9,6 +9,7 @@
 
 #include "forms/windows.h"
 #include "test_support.h"
+#include "window/chosen_reason_lines.h"
 #include "window/chosen_calendar.h"
 #include "window_behaviour/program_behaviour.h"
 
@@ -411,6 +412,82 @@ TEST(WindowBehaviour, HolidayListOfTheWindowsOwnCalendarIsTheFixedText) {
     EXPECT_FALSE(run.state(WindowId::HolidayList, "Label1").scrolls);
     run.click(WindowId::HolidayList, "Command1");
     EXPECT_TRUE(run.behaviour->window(WindowId::Explanation).open);
+}
+
+}  // namespace
+}  // namespace parubo::behaviour
+
+namespace parubo::behaviour {
+namespace {
+
+TEST(OtherCalendarsInTheWindow, HiddenDaysSayHowManyAreTheUsersOwn) {
+    using parubo::testing::ymd;
+    // Golden Week 2026 and a company's closed day on the Thursday after: six
+    // days from Saturday 2 May, the user's own day among the two hidden ones.
+    Resolution resolution;
+    for (unsigned day = 2; day <= 7; ++day) {
+        DayStatus status;
+        status.date = ymd(2026, 5, day);
+        status.kind = day == 2 ? DayKind::saturday : day == 7 ? DayKind::closed : DayKind::holiday;
+        status.name = day == 7 ? "創立記念日" : "祝日";
+        resolution.skipped.push_back(status);
+    }
+    const DateStyle style{DisplayPattern::Slashed, false};
+    EXPECT_EQ(chosen_reason_lines(style, resolution).back(), "ほか2日（うち自分の休業日1日、2026/05/07まで）");
+    resolution.skipped.back().kind = DayKind::holiday;
+    EXPECT_EQ(chosen_reason_lines(style, resolution).back(), "ほか2日（2026/05/07まで）");
+}
+
+TEST(OtherCalendarsInTheWindow, ReasonLinesAreCutToFitWithTheWholeTextInTheTooltip) {
+    ChosenCalendar bank(CalendarPreset::bank);
+    ProgramRun run(nullptr, &bank);
+    run.enter("20260502");
+    for (const char* line : {"Label5", "Label9"}) {
+        EXPECT_TRUE(run.state(kMain, line).elide);
+        EXPECT_EQ(run.state(kMain, line).tooltip, run.shown(kMain, line));
+    }
+}
+
+TEST(OtherCalendarsInTheWindow, PlainWindowLinesAreNeitherCutNorMarked) {
+    ProgramRun run;
+    run.enter("20300104");  // far past the official list: the window's own rules hold for good
+    EXPECT_FALSE(run.state(kMain, "Label5").elide);
+    EXPECT_EQ(run.state(kMain, "Label5").tooltip, "");
+    EXPECT_FALSE(run.state(kMain, "ProjectedNote").visible);
+    EXPECT_EQ(run.shown(kMain, "Label15"), " 1/1～1/3");
+}
+
+TEST(OtherCalendarsInTheWindow, ProjectedAnswersAreMarked) {
+    ChosenCalendar bank(CalendarPreset::bank);
+    ProgramRun run(nullptr, &bank);
+    run.enter("20271130");  // official
+    EXPECT_FALSE(run.state(kMain, "ProjectedNote").visible);
+    run.click(kMain, "Label1");
+    run.enter("20280101");  // past the last official list
+    EXPECT_TRUE(run.state(kMain, "ProjectedNote").visible);
+    EXPECT_EQ(run.shown(kMain, "ProjectedNote"), "※ 予測：公表された祝日の一覧より先の日を含みます");
+    EXPECT_NE(run.state(kMain, "Command1").accessible_description.find("※ 予測"), std::string::npos);
+    run.click(kMain, "Command1");
+    EXPECT_FALSE(run.state(kMain, "ProjectedNote").visible);
+}
+
+TEST(OtherCalendarsInTheWindow, DayClassesShowWhatTheCalendarCloses) {
+    struct Case {
+        CalendarPreset preset;
+        const char* year_end;
+        const char* note;
+    };
+    for (const Case& c : {Case{CalendarPreset::law, " 1/1～1/3", ""},
+                          Case{CalendarPreset::bank, " 12/31～1/3", "銀行の\n営業日では\n固定"},
+                          Case{CalendarPreset::government, " 12/29～1/3", "官公庁の\n休日では\n固定"}}) {
+        ChosenCalendar calendar(c.preset);
+        ProgramRun run(nullptr, &calendar);
+        EXPECT_EQ(run.shown(kMain, "Label15"), c.year_end);
+        run.click(kMain, "M1");
+        EXPECT_EQ(run.shown(kSettings, "FixedClassesNote"), c.note);
+        const std::string& described = run.state(kSettings, "Check1").accessible_description;
+        EXPECT_EQ(described.empty(), c.preset == CalendarPreset::law) << described;
+    }
 }
 
 }  // namespace
