@@ -2,8 +2,6 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 
 #include "activation_tracker.h"
@@ -12,7 +10,6 @@
 #include "forms/windows.h"
 #include "forms/windows.h"
 #include "reference_texts.h"
-#include "twips.h"
 
 namespace parubo::ui {
 
@@ -25,16 +22,17 @@ SAIJITSU::SAIJITSU(ActivationTracker& activation, QWidget* opener, const QString
         set_panel_text(panel, kHolidayListText);
     } else {
         // A year of holidays can run past the panel's twenty lines: a list
-        // that scrolls up and down, read like the fixed list (its line
-        // spacing, whole lines at the bottom, names wrapped to fit rather
-        // than a scroll bar across).
+        // that scrolls up and down, read like the fixed list (whole lines at
+        // the bottom, names wrapped to fit rather than a scroll bar across).
+        // A plain text list keeps its font's own line spacing.
         auto* list = new QPlainTextEdit(this);
         list->setObjectName(QStringLiteral("Label1"));
         // The panel stays behind the list as its yellow ground.
         panel->setObjectName(QStringLiteral("Label1Ground"));
         // The bottom line whole: the list ends on a line's edge.
+        const int line = list->fontMetrics().lineSpacing();
         QRect lines_only = panel->geometry();
-        lines_only.setHeight(lines_only.height() - lines_only.height() % kPanelLineHeightPx);
+        lines_only.setHeight(lines_only.height() - lines_only.height() % line);
         list->setGeometry(lines_only);
         list->setReadOnly(true);
         list->setFrameShape(QFrame::NoFrame);
@@ -43,11 +41,6 @@ SAIJITSU::SAIJITSU(ActivationTracker& activation, QWidget* opener, const QString
         list->document()->setDocumentMargin(0);
         const QString text = QString(other_list).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         list->setPlainText(text);
-        QTextCursor all(list->document());
-        all.select(QTextCursor::Document);
-        QTextBlockFormat lines;
-        lines.setLineHeight(kPanelLineHeightPx, QTextBlockFormat::FixedHeight);
-        all.mergeBlockFormat(lines);
         set_background(list, to_qcolor(forms::colours::kReferencePanel));
         // Named as its heading reads.
         list->setAccessibleName(text.section(QLatin1Char('\n'), 0, 0).trimmed());

@@ -75,11 +75,16 @@ void MainWindowBehaviour::show_settings_on_display() {
         if (shown == ClassShown::Excluded) label.visible = true;
         if (shown == ClassShown::NotExcluded) label.visible = false;
     }
-    // The calendars other than the window's own close more around the year
-    // end than 1 to 3 January: say what the one in force closes.
-    if (m_.chosen_calendar && m_.chosen_calendar->preset() == CalendarPreset::bank) ctl("Label15").text = " 12/31～1/3";
-    if (m_.chosen_calendar && m_.chosen_calendar->preset() == CalendarPreset::government)
-        ctl("Label15").text = " 12/29～1/3";
+    // The bank's and the government's calendars close more around the year
+    // end than 1 to 3 January: the label says 年末年始, the days in its
+    // tooltip and description (the label is too narrow for them).
+    const CalendarPreset preset = m_.chosen_calendar ? m_.chosen_calendar->preset() : CalendarPreset::law;
+    if (preset != CalendarPreset::law) {
+        ControlState& year_end = ctl("Label15");
+        year_end.text = " 年末年始";
+        year_end.tooltip = preset == CalendarPreset::bank ? "12/31～1/3" : "12/29～1/3";
+        year_end.accessible_description = year_end.tooltip;
+    }
     ControlState& years = ctl("Label19");
     if (value_of(m_.NENHYOJI) == kWesternYears) years.text = "西暦";
     if (value_of(m_.NENHYOJI) == kEraYears) years.text = "元号";

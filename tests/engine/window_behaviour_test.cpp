@@ -475,14 +475,16 @@ TEST(OtherCalendarsInTheWindow, DayClassesShowWhatTheCalendarCloses) {
     struct Case {
         CalendarPreset preset;
         const char* year_end;
+        const char* days;
         const char* note;
     };
-    for (const Case& c : {Case{CalendarPreset::law, " 1/1～1/3", ""},
-                          Case{CalendarPreset::bank, " 12/31～1/3", "銀行の\n営業日では\n固定"},
-                          Case{CalendarPreset::government, " 12/29～1/3", "官公庁の\n休日では\n固定"}}) {
+    for (const Case& c : {Case{CalendarPreset::law, " 1/1～1/3", "", ""},
+                          Case{CalendarPreset::bank, " 年末年始", "12/31～1/3", "銀行の\n営業日では\n固定"},
+                          Case{CalendarPreset::government, " 年末年始", "12/29～1/3", "官公庁の\n休日では\n固定"}}) {
         ChosenCalendar calendar(c.preset);
         ProgramRun run(nullptr, &calendar);
         EXPECT_EQ(run.shown(kMain, "Label15"), c.year_end);
+        EXPECT_EQ(run.state(kMain, "Label15").tooltip, c.days);
         run.click(kMain, "M1");
         EXPECT_EQ(run.shown(kSettings, "FixedClassesNote"), c.note);
         const std::string& described = run.state(kSettings, "Check1").accessible_description;
