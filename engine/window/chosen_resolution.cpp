@@ -1,6 +1,7 @@
 #include "window/chosen_resolution.h"
 
 #include "window/chosen_calendar.h"
+#include "window/chosen_reason_lines.h"
 
 namespace parubo {
 
@@ -17,7 +18,7 @@ ResultLabels resolve_in_chosen_calendar(Module1& m) {
     set_result_pattern(m);
 
     const DateStyle style = date_style(m);
-    labels.reasons = reason_lines(style, resolution);
+    labels.reasons = chosen_reason_lines(style, resolution);
     if (resolution.payday) {
         labels.label3 = payday_label(style, *resolution.payday);
         labels.label4 = std::string(m.KAKUTEIYOUBI);

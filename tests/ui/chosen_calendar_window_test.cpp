@@ -108,7 +108,7 @@ void ChosenCalendarWindowTest::typed_date_resolves_in_the_calendar_data() {
         << QStringLiteral("　2026/09/25")
         << QStringList{QStringLiteral("2026/09/19は 土曜日"), QStringLiteral("2026/09/20は 日曜日"),
                        QStringLiteral("2026/09/21は 敬老の日"), QStringLiteral("2026/09/22は 国民の休日"),
-                       QStringLiteral("ほか2日（2026/09/24まで）")};
+                       QStringLiteral("ほか2日（うち自分の休業日1日、2026/09/24まで）")};
     QTest::newRow("the user's open Saturday")
         << law << QByteArray("open 2026/9/19 土曜営業\n") << QStringLiteral("20260919")
         << QStringLiteral("　2026/09/19") << QStringList(5, QString());
