@@ -78,11 +78,11 @@ void MainWindowBehaviour::show_settings_on_display() {
     // The bank's and the government's calendars close more around the year
     // end than 1 to 3 January: the label says 年末年始, the days in its
     // tooltip and description (the label is too narrow for them).
-    const CalendarPreset preset = m_.chosen_calendar ? m_.chosen_calendar->preset() : CalendarPreset::law;
-    if (preset != CalendarPreset::law) {
+    const BaseCalendar preset = m_.chosen_calendar ? m_.chosen_calendar->base() : BaseCalendar::law;
+    if (preset != BaseCalendar::law) {
         ControlState& year_end = ctl("Label15");
         year_end.text = " 年末年始";
-        year_end.tooltip = preset == CalendarPreset::bank ? "12/31～1/3" : "12/29～1/3";
+        year_end.tooltip = preset == BaseCalendar::bank ? "12/31～1/3" : "12/29～1/3";
         year_end.accessible_description = year_end.tooltip;
     }
     ControlState& years = ctl("Label19");

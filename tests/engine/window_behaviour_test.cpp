@@ -371,7 +371,7 @@ TEST(WindowBehaviour, ReturningFromAnotherProgramOrAMessageIsNoActivation) {
 }
 
 TEST(WindowBehaviour, FixedClassesShowTickedAndNeverWrite) {
-    ChosenCalendar bank(CalendarPreset::bank);
+    ChosenCalendar bank(BaseCalendar::bank);
     ProgramRun run("0,2,4,8,1,,,\r\n", &bank);
     EXPECT_EQ(run.behaviour->window(kMain).title, "パルボ（銀行の営業日）");
     EXPECT_TRUE(run.state(kMain, "Label12").visible);
@@ -439,7 +439,7 @@ TEST(OtherCalendarsInTheWindow, HiddenDaysSayHowManyAreTheUsersOwn) {
 }
 
 TEST(OtherCalendarsInTheWindow, ReasonLinesAreCutToFitWithTheWholeTextInTheTooltip) {
-    ChosenCalendar bank(CalendarPreset::bank);
+    ChosenCalendar bank(BaseCalendar::bank);
     ProgramRun run(nullptr, &bank);
     run.enter("20260502");
     for (const char* line : {"Label5", "Label9"}) {
@@ -458,7 +458,7 @@ TEST(OtherCalendarsInTheWindow, PlainWindowLinesAreNeitherCutNorMarked) {
 }
 
 TEST(OtherCalendarsInTheWindow, ProjectedAnswersAreMarked) {
-    ChosenCalendar bank(CalendarPreset::bank);
+    ChosenCalendar bank(BaseCalendar::bank);
     ProgramRun run(nullptr, &bank);
     run.enter("20271130");  // official
     EXPECT_FALSE(run.state(kMain, "ProjectedNote").visible);
@@ -473,14 +473,14 @@ TEST(OtherCalendarsInTheWindow, ProjectedAnswersAreMarked) {
 
 TEST(OtherCalendarsInTheWindow, DayClassesShowWhatTheCalendarCloses) {
     struct Case {
-        CalendarPreset preset;
+        BaseCalendar preset;
         const char* year_end;
         const char* days;
         const char* note;
     };
-    for (const Case& c : {Case{CalendarPreset::law, " 1/1～1/3", "", ""},
-                          Case{CalendarPreset::bank, " 年末年始", "12/31～1/3", "銀行の\n営業日では\n固定"},
-                          Case{CalendarPreset::government, " 年末年始", "12/29～1/3", "官公庁の\n休日では\n固定"}}) {
+    for (const Case& c : {Case{BaseCalendar::law, " 1/1～1/3", "", ""},
+                          Case{BaseCalendar::bank, " 年末年始", "12/31～1/3", "銀行の\n営業日では\n固定"},
+                          Case{BaseCalendar::government, " 年末年始", "12/29～1/3", "官公庁の\n休日では\n固定"}}) {
         ChosenCalendar calendar(c.preset);
         ProgramRun run(nullptr, &calendar);
         EXPECT_EQ(run.shown(kMain, "Label15"), c.year_end);
@@ -488,7 +488,7 @@ TEST(OtherCalendarsInTheWindow, DayClassesShowWhatTheCalendarCloses) {
         run.click(kMain, "M1");
         EXPECT_EQ(run.shown(kSettings, "FixedClassesNote"), c.note);
         const std::string& described = run.state(kSettings, "Check1").accessible_description;
-        EXPECT_EQ(described.empty(), c.preset == CalendarPreset::law) << described;
+        EXPECT_EQ(described.empty(), c.preset == BaseCalendar::law) << described;
     }
 }
 
