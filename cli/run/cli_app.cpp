@@ -139,11 +139,7 @@ public:
 
 private:
     bool emit(std::string_view input, Date due) {
-        if (!questions_) {
-            writer_->row(resolver_.row(input, due));
-            return output_.flush_if_full();
-        }
-        const PaymentRow row = questions_->row(input, due);
+        const PaymentRow row = questions_ ? questions_->row(input, due) : resolver_.row(input, due);
         writer_->row(row);
         if (!row.error.empty()) report(input, input.size(), row.error);
         return output_.flush_if_full();

@@ -20,6 +20,7 @@ public:
     ClosedDaysCalendar(const Calendar& below, ClosedDays days);
 
     void classify(Date first, std::span<DayStatus> days) const override;
+    bool never_open() const override { return days_.closes_every_day(); }
     const ClosedDays& closed_days() const { return days_; }
 
 private:

@@ -19,6 +19,30 @@ bool DaySpan::contains(Date d) const {
     return md >= first_month_day || md <= last_month_day;  // over the year end
 }
 
+namespace {
+
+bool yearly_rules_cover_the_year(const std::vector<UserDayRule>& rules) {
+    // Each day of a leap year (2000), by its number in the year.
+    constexpr int kDaysOfLeapYear = 366;
+    std::array<bool, kDaysOfLeapYear> covered{};
+    const sys_days first_of_year{year{2000} / January / 1};
+    for (int n = 0; n < kDaysOfLeapYear; ++n) {
+        const Date d{first_of_year + days{n}};
+        for (const UserDayRule& r : rules)
+            if (r.span.yearly && r.span.contains(d)) covered[static_cast<std::size_t>(n)] = true;
+    }
+    for (const bool c : covered)
+        if (!c) return false;
+    return true;
+}
+
+}  // namespace
+
+ClosedDays::ClosedDays(std::vector<UserDayRule> closed, std::vector<UserDayRule> open)
+    : closed_(std::move(closed)), open_(std::move(open)) {
+    closes_every_day_ = open_.empty() && yearly_rules_cover_the_year(closed_);
+}
+
 std::optional<UserDay> ClosedDays::on(Date d) const {
     for (const UserDayRule& r : open_) {
         if (r.span.contains(d)) return UserDay{UserDay::Kind::open, r.name};

@@ -65,8 +65,7 @@ struct UserDay {
 class ClosedDays {
 public:
     ClosedDays() = default;
-    ClosedDays(std::vector<UserDayRule> closed, std::vector<UserDayRule> open)
-        : closed_(std::move(closed)), open_(std::move(open)) {}
+    ClosedDays(std::vector<UserDayRule> closed, std::vector<UserDayRule> open);
 
     // The open day rule covering d if any (open wins), else the first closed
     // day rule in file order covering it, else nothing.
@@ -75,9 +74,14 @@ public:
     const std::vector<UserDayRule>& closed_rules() const { return closed_; }
     const std::vector<UserDayRule>& open_rules() const { return open_; }
 
+    // Whether every day of every year is closed: yearly rules cover all 366
+    // days of the year (29 February too) and no day is open.
+    bool closes_every_day() const { return closes_every_day_; }
+
 private:
     std::vector<UserDayRule> closed_;
     std::vector<UserDayRule> open_;
+    bool closes_every_day_ = false;
 };
 
 enum class ClosedDaysReason {

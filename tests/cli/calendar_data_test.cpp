@@ -160,6 +160,30 @@ TEST_F(CliCalendarData, ClosedDaysMovePaymentsWithTheirNames) {
     EXPECT_EQ(listed.out.find("2027/05/08"), std::string::npos);
 }
 
+// A calendar the user's file keeps closed: a run of two closed years ends
+// at the real next business day; a never-open calendar answers with the
+// message and status 1 in every format, as --business-days does.
+TEST_F(CliCalendarData, ClosedRunsLongerThanAYear) {
+    const auto two_years = write("two.txt", "2026/1/1-2026/12/31 A\n2027/1/1-2027/12/31 B\n");
+    const auto r = run({"--closed", two_years, "--format", "json", "20260105"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(json_value(r.out, "payday"), "2028/01/04");
+    EXPECT_EQ(json_value(r.out, "skipped"), "729");
+
+    const auto never = write("never.txt", "1/1-12/31 全休\n");
+    const std::string message = "no business day on or after 2026/01/05 within the calendar's range";
+    const auto json = run({"--closed", never, "--format", "json", "20260105"});
+    EXPECT_EQ(json.status, 1);
+    EXPECT_EQ(json_value(json.out, "error"), message);
+    EXPECT_EQ(json.err, "parubo-cli: 20260105: " + message + "\n");
+    const auto csv = run({"--closed", never, "--format", "csv", "20260105"});
+    EXPECT_EQ(csv.status, 1);
+    EXPECT_NE(csv.out.find("," + message + ",false"), std::string::npos) << csv.out;
+    const auto ics = run({"--closed", never, "--format", "ics", "20260105"});
+    EXPECT_EQ(ics.status, 1);
+    EXPECT_EQ(ics.out.find("BEGIN:VEVENT"), std::string::npos);
+}
+
 // A file that cannot be read stops the run before any date, with its name
 // and the line.
 TEST_F(CliCalendarData, BadFilesAreRefusedWithNameAndLine) {
