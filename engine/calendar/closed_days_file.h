@@ -10,7 +10,9 @@
 //
 // One rule a line: a date or a range, then the name as reasons show it
 // (spaces allowed). `m/d` is a day of every year, `yyyy/m/d` (or
-// `yyyy-m-d`) one day, and `-` joins the first and last day of a range. A
+// `yyyy-m-d`) one day, and `-` joins the first and last day of a range
+// (`～` too, and blanks may stand round either; full-width digits and
+// slashes are read as ASCII ones). A
 // yearly range may run over the year end (12/29-1/3); a range of dates
 // holds at most 366 days. A line starting with `open` names a day the user
 // works on: it overrides any closed day, weekend or holiday, and its name is
@@ -94,6 +96,7 @@ enum class ClosedDaysReason {
     not_utf8,
     control_character,
     not_a_date,       // detail: the date text
+    other_date_form,  // detail: the date text, in a form the file does not take (令和9年6月15日)
     range_backwards,  // detail: the range text
     range_too_long,   // detail: the range text
     missing_name,     // detail: the date text
