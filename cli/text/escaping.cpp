@@ -27,18 +27,6 @@ void append_control(std::string& out, unsigned char c) {
     }
 }
 
-// Characters that show nothing of their own or change how the text around
-// them reads: C0 and C1 controls and DEL, the soft hyphen, the bidirectional
-// marks, embeddings, overrides and isolates, zero-width and other format
-// characters, the line and paragraph separators, the byte order mark and the
-// tag characters.
-bool is_invisible(char32_t c) {
-    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;
-    if (c == 0x00AD || c == 0x061C || c == 0x180E || c == 0xFEFF) return true;
-    return (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) ||
-           (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE007F);
-}
-
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 }  // namespace
@@ -108,7 +96,7 @@ std::string spreadsheet_text(std::string_view text) {
     if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) out += '\'';
     for (std::size_t i = 0; i < text.size();) {
         const Utf8Character character = decode_utf8(text, i);
-        if (character.valid && !is_invisible(character.code_point)) {
+        if (character.valid && !is_invisible_character(character.code_point)) {
             out.append(text.substr(i, character.length));
         } else {
             out += kReplacement;
@@ -187,7 +175,7 @@ std::size_t append_visible(std::string& out, std::string_view text, std::size_t 
         if (i + length > most_bytes) break;
         if (!character.valid || c < 0x20 || c == 0x7F) {
             append_hex(out, "\\x", c);
-        } else if (character.length > 1 && is_invisible(character.code_point)) {
+        } else if (character.length > 1 && is_invisible_character(character.code_point)) {
             append_code_point(out, character.code_point);
         } else if (c == '\\' && escape_backslash) {
             out += "\\\\";

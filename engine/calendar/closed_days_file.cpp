@@ -271,6 +271,8 @@ std::variant<ClosedDays, ClosedDaysError> parse_closed_days(std::string_view tex
         const std::string_view name = rest;
         if (!is_open && name.empty()) return line_error(Reason::missing_name, number, date_text);
         if (utf8_character_count(name) > kClosedDayNameLimit) return line_error(Reason::name_too_long, number, name);
+        // A name reaches the window's labels, terminals, JSON and CSV as written.
+        if (has_invisible_character(name)) return line_error(Reason::invisible_character, number);
         (is_open ? open : closed).push_back(UserDayRule{std::get<DaySpan>(span), std::string(name)});
     }
     return ClosedDays(std::move(closed), std::move(open));
@@ -298,6 +300,9 @@ Sentences line_sentences(Reason reason) {
         case Reason::range_too_long: return {"a range of more than 366 days", "期間が366日を超えています"};
         case Reason::missing_name: return {"a closed day needs a name", "休業日の名前がありません"};
         case Reason::name_too_long: return {"a name of more than 64 characters", "名前が64文字を超えています"};
+        case Reason::invisible_character:
+            return {"a control, text-direction or line-separator character in the name",
+                    "名前に制御文字・書字方向の制御文字・改行の文字が含まれています"};
         default: return {};
     }
 }

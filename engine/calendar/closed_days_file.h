@@ -101,6 +101,7 @@ enum class ClosedDaysReason {
     range_too_long,   // detail: the range text
     missing_name,     // detail: the date text
     name_too_long,    // detail: the name
+    invisible_character,  // a control, direction or line-separator character in the name
 };
 using ClosedDaysError = FileError<ClosedDaysReason>;
 

@@ -38,6 +38,22 @@ Utf8Character decode_utf8(std::string_view text, std::size_t pos) {
     return Utf8Character{value, length, true};
 }
 
+bool is_invisible_character(char32_t c) {
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;
+    if (c == 0x00AD || c == 0x061C || c == 0x180E || c == 0xFEFF) return true;
+    return (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) ||
+           (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE007F);
+}
+
+bool has_invisible_character(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const Utf8Character c = decode_utf8(text, pos);
+        if (!c.valid || (c.code_point != '\t' && is_invisible_character(c.code_point))) return true;
+        pos += c.length;
+    }
+    return false;
+}
+
 std::size_t utf8_character_count(std::string_view text) {
     std::size_t count = 0;
     for (std::size_t pos = 0; pos < text.size(); ++count) pos += decode_utf8(text, pos).length;

@@ -21,6 +21,17 @@ struct Utf8Character {
 // The character starting at text[pos]; pos must be less than text.size().
 Utf8Character decode_utf8(std::string_view text, std::size_t pos);
 
+// Characters that show nothing of their own or change how the text around
+// them reads: C0 and C1 controls and DEL, the soft hyphen, the bidirectional
+// marks, embeddings, overrides and isolates, zero-width and other format
+// characters, the line and paragraph separators, the byte order mark and the
+// tag characters. Names read from the user's files may hold none of them.
+bool is_invisible_character(char32_t c);
+
+// Whether `text` holds an invisible character (tab excepted, a blank in a
+// name) or a malformed byte.
+bool has_invisible_character(std::string_view text);
+
 // The number of characters in `text`, each malformed byte counting as one.
 std::size_t utf8_character_count(std::string_view text);
 

@@ -184,6 +184,26 @@ TEST_F(CliCalendarData, ClosedRunsLongerThanAYear) {
     EXPECT_EQ(ics.out.find("BEGIN:VEVENT"), std::string::npos);
 }
 
+// Names from the user's files reach a spreadsheet as text in every CSV:
+// the listing's name cell and each line of skipped_names, whose line breaks
+// stay line breaks.
+TEST_F(CliCalendarData, NamesFromFilesCannotStartAFormula) {
+    const auto closed = write("closed.txt", "2027/5/6 =1+1\n2027/5/7 @SUM(A1)\n2027/5/10 +A1\n");
+    const auto list = run({"--closed", closed, "--format", "csv", "--list-holidays", "2027"});
+    EXPECT_EQ(list.status, 0);
+    for (const char* cell : {",'=1+1,closed,", ",'@SUM(A1),closed,", ",'+A1,closed,"})
+        EXPECT_NE(list.out.find(cell), std::string::npos) << cell << "\n" << list.out;
+    const auto payday = run({"--closed", closed, "--format", "csv", "--skipped-days", "20270506"});
+    EXPECT_NE(payday.out.find("\"'=1+1\n'@SUM(A1)\n土曜日\n日曜日\n'+A1\""), std::string::npos) << payday.out;
+    // A name that would turn a line round is refused where the file is read.
+    const auto bidi = write("bidi.txt", "2027/5/6 abc\u202Edef\n");
+    const auto refused = run({"--closed", bidi, "20270506"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find(bidi + ":1: a control, text-direction or line-separator character in the name"),
+              std::string::npos)
+        << refused.err;
+}
+
 // A file that cannot be read stops the run before any date, with its name
 // and the line.
 TEST_F(CliCalendarData, BadFilesAreRefusedWithNameAndLine) {

@@ -137,6 +137,9 @@ TEST(ClosedDaysFile, RefusesTheWholeFileAtTheFirstBadLine) {
         {"no name", "\r\n2027/4/30  \r\n", {Reason::missing_name, 2, "2027/4/30"}},
         {"long name", "1/5 " + std::string(65, 'x') + "\n", {Reason::name_too_long, 1, std::string(65, 'x')}},
         {"control character", "1/5 a\x01z\n", {Reason::control_character, 1, ""}},
+        {"C1 control in the name", "1/5 a\u0085z\n", {Reason::invisible_character, 1, ""}},
+        {"right-to-left override", "1/5 \u202Eabc\n", {Reason::invisible_character, 1, ""}},
+        {"line separator", "1/5 上\u2028下\n", {Reason::invisible_character, 1, ""}},
         {"not UTF-8", "1/5 a\n1/6 b\n1/7 \x93\xFA\n", {Reason::not_utf8, 3, ""}},
         {"not UTF-8 in a comment", "# \xFF\n", {Reason::not_utf8, 1, ""}},
     };
