@@ -15,7 +15,7 @@ constexpr std::size_t kKeptWhileWalking = 2 * kMaxExaminedDays;
 
 // The first business day from `due` on, or back from it, however long the
 // run of closed days before it: the walk ends only at the date range's end.
-// When none is found, no skipped day is listed either.
+// When none is found after a run that long, no skipped day is listed.
 void roll_plain(Date due, const Calendar& calendar, bool later, Resolution& out) {
     out.payday.reset();
     out.skipped.clear();
@@ -33,15 +33,13 @@ void roll_plain(Date due, const Calendar& calendar, bool later, Resolution& out)
         out.skipped.push_back(s);
         return WalkStep::go_on;
     }, INT_MAX);
-    if (out.payday) return;
+    if (out.payday || !resume) return;
     std::optional<Date> found;
-    if (resume) {
-        walk_days(*resume, calendar, later, [&](const DayStatus& s) {
-            if (s.is_closed()) return WalkStep::go_on;
-            found = s.date;
-            return WalkStep::stop;
-        }, INT_MAX);
-    }
+    walk_days(*resume, calendar, later, [&](const DayStatus& s) {
+        if (s.is_closed()) return WalkStep::go_on;
+        found = s.date;
+        return WalkStep::stop;
+    }, INT_MAX);
     if (!found) {
         out.skipped.clear();
         return;
