@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "appearance.h"
+#include "dates/utf8.h"
 #include "window/module1.h"
 #include "program_icon.h"
 #include "program_windows.h"
@@ -69,7 +70,7 @@ int run_program_with_arguments(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     auto read = read_start_options(arguments);
     if (auto* error = std::get_if<StartOptionsError>(&read)) {
-        std::fprintf(stderr, "parubo: %s\n", error->message.c_str());
+        std::fprintf(stderr, "parubo: %s\n", visible_text(error->message).c_str());
         return kBadArgumentsExit;
     }
     const StartOptions& options = std::get<StartOptions>(read);
@@ -79,7 +80,7 @@ int run_program_with_arguments(int argc, char** argv) {
     }
     auto chosen = chosen_calendar(options);
     if (auto* error = std::get_if<StartOptionsError>(&chosen)) {
-        std::fprintf(stderr, "parubo: %s\n", error->message.c_str());
+        std::fprintf(stderr, "parubo: %s\n", visible_text(error->message).c_str());
         return kBadArgumentsExit;
     }
     return run_program(std::get<std::unique_ptr<ChosenCalendar>>(chosen).get());

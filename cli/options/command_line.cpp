@@ -119,7 +119,7 @@ std::string apply_arithmetic_option(CliOptions& options, std::string_view name, 
         if (!n) return "--business-days needs a whole number from -" + limit + " to " + limit + ", not " + quoted(value);
         options.business_days = n;
     } else if (name == "--count-to") {
-        const TypedDate to = read_typed_date_or_iso(value);
+        const TypedDate to = read_cli_date(value);  // every form a due date takes
         if (!to.date) return "--count-to " + quoted(value) + ": " + std::string(to.message);
         options.count_to = to.date;
     } else if (name == "--nth") {

@@ -155,6 +155,12 @@ TEST(ClosedDaysFile, RefusesTheWholeFileAtTheFirstBadLine) {
 }
 
 TEST(ClosedDaysFile, MessagesNameTheFileTheLineAndTheFault) {
+    // A line from the file is echoed short and escaped, however long.
+    const ClosedDaysError long_line{Reason::not_a_date, 2, "\x1b[31m" + std::string(1000000, '9')};
+    EXPECT_EQ(english_message(long_line, "c.txt"),
+              "c.txt:2: not a date: \\x1b[31m" + std::string(59, '9') + "… (1000005 bytes)");
+    const ClosedDaysError reversed{Reason::not_a_date, 1, "1/5\u202E"};
+    EXPECT_EQ(english_message(reversed, "c.txt"), "c.txt:1: not a date: 1/5\\u202e");
     const ClosedDaysError bad_date{Reason::not_a_date, 3, "2027-02-30"};
     EXPECT_EQ(english_message(bad_date, "closed.txt"), "closed.txt:3: not a date: 2027-02-30");
     EXPECT_EQ(japanese_message(bad_date, "closed.txt"), "closed.txt 3行目: 日付として読めません: 2027-02-30");
