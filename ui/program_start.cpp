@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "appearance.h"
+#include "dates/utf8.h"
 #include "japanese_messages.h"
 #include "message_language.h"
 #include "window/module1.h"
@@ -83,7 +84,7 @@ int run_program_with_arguments(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     auto read = read_start_options(arguments);
     if (auto* error = std::get_if<StartOptionsError>(&read)) {
-        std::fputs(start_message_line(error->message).c_str(), stderr);
+        std::fputs(start_message_line(visible_text(error->message)).c_str(), stderr);
         return kBadArgumentsExit;
     }
     const StartOptions& options = std::get<StartOptions>(read);
@@ -93,7 +94,7 @@ int run_program_with_arguments(int argc, char** argv) {
     }
     auto chosen = chosen_calendar(options);
     if (auto* error = std::get_if<StartOptionsError>(&chosen)) {
-        std::fputs(start_message_line(error->message).c_str(), stderr);
+        std::fputs(start_message_line(visible_text(error->message)).c_str(), stderr);
         return kBadArgumentsExit;
     }
     return run_program(std::get<std::unique_ptr<ChosenCalendar>>(chosen).get());

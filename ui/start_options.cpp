@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "calendar/calendar_stack.h"
+#include "dates/utf8.h"
 #include "message_language.h"
 
 namespace parubo::ui {
@@ -60,7 +61,9 @@ std::variant<StartOptions, StartOptionsError> read_start_options(const std::vect
                 options.base = preset.base;
                 window_asked = !preset.base;
             }
-            if (!known) return StartOptionsError{"unknown calendar: " + name + " (window, law, bank or government)"};
+            if (!known)
+                return StartOptionsError{"unknown calendar: " + echoed_text(name) +
+                                         " (window, law, bank or government)"};
             continue;
         }
         if (auto value = option_value(arguments, i, "--closed")) {
@@ -73,7 +76,7 @@ std::variant<StartOptions, StartOptionsError> read_start_options(const std::vect
             options.holidays_csv = std::get<std::string>(*value);
             continue;
         }
-        return StartOptionsError{"unknown argument: " + arguments[i] + " (see --help)"};
+        return StartOptionsError{"unknown argument: " + echoed_text(arguments[i]) + " (see --help)"};
     }
     for (const auto& [option, file] :
          {std::pair{"--closed", &options.closed_file}, std::pair{"--holidays-csv", &options.holidays_csv}}) {

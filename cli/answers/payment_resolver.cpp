@@ -51,6 +51,14 @@ PaymentRow PaymentResolver::row(std::string_view input, Date due) {
     PaymentRow row{input, due, weekday_name(due), date_text_, std::nullopt, {}, {}, static_cast<int>(skipped.size()),
                    reasons_, is_projected(due, resolution_, calendars_.horizon())};
     row.skipped_days = skipped;
+    // Every day to the end of the calendar's range is closed: said as the
+    // business-day questions say it, so that the run fails.
+    if (!resolution_.payday) {
+        const bool later = roll_ == Roll::next || roll_ == Roll::modified_following;
+        error_ = "no business day " + std::string(later ? "on or after " : "on or before ") + canonical_text(due) +
+                 " within the calendar's range";
+        row.error = error_;
+    }
     if (found) {
         payday_text_ = payday_label(style_, *resolution_.payday);
         row.payday = resolution_.payday;

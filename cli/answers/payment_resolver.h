@@ -40,6 +40,7 @@ private:
     Resolution resolution_;
     std::string date_text_;
     std::string payday_text_;
+    std::string error_;
     // The window's calendar lists its reasons as its five lines do, the
     // unused ones empty; the enacted calendars one per skipped day.
     std::vector<std::string> reasons_;

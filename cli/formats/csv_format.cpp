@@ -11,9 +11,9 @@ std::string_view flag_text(bool flag) { return flag ? "true" : "false"; }
 // one field a line each and an error column that rejected dates and
 // unanswerable questions fill; the skipped days as values, when asked,
 // after it.
-// The cells of typed text and of messages are made safe for a spreadsheet;
-// the program's own date cells cannot start a formula and are written as
-// they are.
+// The cells of typed text, of messages and of names (which may come from the
+// user's files) are made safe for a spreadsheet; the program's own date and
+// reason cells cannot start a formula and are written as they are.
 class CsvWriter final : public OutputWriter {
 public:
     CsvWriter(std::string& out, RowKind kind, bool skipped_days)
@@ -51,8 +51,8 @@ public:
         if (skipped_days_) append_skipped_days(row);
     }
     void row(const HolidayRow& row) override {
-        append_csv_record(out_, {canonical_text(row.date), row.weekday, row.date_text, row.name, row.kind,
-                                 flag_text(row.projected)});
+        append_csv_record(out_, {canonical_text(row.date), row.weekday, row.date_text, spreadsheet_text(row.name),
+                                 row.kind, flag_text(row.projected)});
     }
     void rejected(std::string_view input, std::string_view message) override {
         append_csv_record(out_, {spreadsheet_text(input), {}, {}, {}, {}, {}, {}, {}, {}, spreadsheet_text(message), {}});
@@ -81,7 +81,8 @@ private:
             kinds += separator;
             kinds += day_kind_key(day.kind);
             names += separator;
-            names += day_name(day);
+            // Each name made safe on its own, so the line breaks between them stay.
+            names += spreadsheet_text(day_name(day));
         }
         std::string count_to, business_days;
         if (row.business_days) {
@@ -93,7 +94,7 @@ private:
                 by_kind += '=' + number_text((*row.closed_by_kind)[k]);
             }
         }
-        append_to_record({dates, kinds, spreadsheet_text(names), count_to, business_days, by_kind});
+        append_to_record({dates, kinds, names, count_to, business_days, by_kind});
     }
 
     RowKind kind_;

@@ -45,6 +45,8 @@ public:
         out_ += ']';
         append_projected(out_, row.projected);
         if (skipped_days_) append_skipped_days(row);
+        // Without the skipped days' values, an unanswered date still says why.
+        if (!skipped_days_ && !row.error.empty()) append_member(out_, "error", row.error);
         out_ += "}\n";
     }
     void row(const HolidayRow& row) override {

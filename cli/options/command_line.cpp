@@ -138,7 +138,7 @@ std::string apply_arithmetic_option(CliOptions& options, std::string_view name, 
         options.business_days = n;
         if (options.per_line == PerLineQuestion::BusinessDays) options.per_line = PerLineQuestion::None;
     } else if (name == "--count-to") {
-        const TypedDate to = read_typed_date_or_iso(value);
+        const TypedDate to = read_cli_date(value);  // every form a due date takes
         if (!to.date) return "--count-to " + quoted(value) + ": " + std::string(to.message);
         options.count_to = to.date;
         if (options.per_line == PerLineQuestion::CountTo) options.per_line = PerLineQuestion::None;

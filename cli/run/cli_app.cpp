@@ -159,11 +159,7 @@ public:
 
 private:
     bool emit(std::string_view input, Date due, const LineQuestion* line) {
-        if (!questions_) {
-            writer_->row(resolver_.row(input, due));
-            return output_.flush_if_full();
-        }
-        PaymentRow row = questions_->row(input, due, line);
+        PaymentRow row = questions_ ? questions_->row(input, due, line) : resolver_.row(input, due);
         if (output_.japanese() && !row.error.empty()) {
             error_text_ = messages::japanese_text(row.error);
             row.error = error_text_;

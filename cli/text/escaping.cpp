@@ -27,18 +27,6 @@ void append_control(std::string& out, unsigned char c) {
     }
 }
 
-// Characters that show nothing of their own or change how the text around
-// them reads: C0 and C1 controls and DEL, the soft hyphen, the bidirectional
-// marks, embeddings, overrides and isolates, zero-width and other format
-// characters, the line and paragraph separators, the byte order mark and the
-// tag characters.
-bool is_invisible(char32_t c) {
-    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;
-    if (c == 0x00AD || c == 0x061C || c == 0x180E || c == 0xFEFF) return true;
-    return (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) ||
-           (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE007F);
-}
-
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 }  // namespace
@@ -108,7 +96,7 @@ std::string spreadsheet_text(std::string_view text) {
     if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) out += '\'';
     for (std::size_t i = 0; i < text.size();) {
         const Utf8Character character = decode_utf8(text, i);
-        if (character.valid && !is_invisible(character.code_point)) {
+        if (character.valid && !is_invisible_character(character.code_point)) {
             out.append(text.substr(i, character.length));
         } else {
             out += kReplacement;
@@ -167,51 +155,8 @@ void append_ics_line(std::string& out, std::string_view line) {
 
 // Terminal
 
-namespace {
+std::string echo_text(std::string_view text, std::size_t full_size) { return echoed_text(text, full_size); }
 
-// A character as \\uNNNN, or \\UNNNNNNNN above U+FFFF.
-void append_code_point(std::string& out, char32_t c) {
-    const bool wide = c > 0xFFFF;
-    out += wide ? "\\U" : "\\u";
-    for (int shift = wide ? 24 : 8; shift >= 0; shift -= 8) append_hex(out, {}, static_cast<unsigned char>(c >> shift));
-}
-
-// Appends `text` to `out` as described for echo_text, up to `most_bytes` of
-// it; returns how many bytes of `text` were shown.
-std::size_t append_visible(std::string& out, std::string_view text, std::size_t most_bytes, bool escape_backslash) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const Utf8Character character = decode_utf8(text, i);
-        std::size_t length = character.length;
-        if (i + length > most_bytes) break;
-        if (!character.valid || c < 0x20 || c == 0x7F) {
-            append_hex(out, "\\x", c);
-        } else if (character.length > 1 && is_invisible(character.code_point)) {
-            append_code_point(out, character.code_point);
-        } else if (c == '\\' && escape_backslash) {
-            out += "\\\\";
-        } else {
-            out.append(text.substr(i, length));
-        }
-        i += length;
-    }
-    return i;
-}
-
-}  // namespace
-
-std::string echo_text(std::string_view text, std::size_t full_size) {
-    std::string out;
-    const std::size_t i = append_visible(out, text, kEchoedBytes, true);
-    if (i < full_size) out += "… (" + std::to_string(full_size) + " bytes)";
-    return out;
-}
-
-std::string visible_text(std::string_view text) {
-    std::string out;
-    append_visible(out, text, text.size(), false);
-    return out;
-}
+std::string visible_text(std::string_view text) { return parubo::visible_text(text); }
 
 }  // namespace parubo::cli

@@ -53,7 +53,6 @@ void append_ics_line(std::string& out, std::string_view line);
 // what a terminal shows, as \uNNNN. When the line was longer than
 // what is shown, "…" and its length in bytes follow; `full_size` is that
 // length (text may already be a cut prefix of the line).
-inline constexpr std::size_t kEchoedBytes = 64;
 std::string echo_text(std::string_view text, std::size_t full_size);
 
 // A message as a whole, on one line, its characters escaped as echo_text

@@ -38,8 +38,10 @@ std::string located_message(MessageLanguage language, std::string_view file_name
     }
     out += sentence;
     if (!detail.empty()) {
+        // The text at fault comes from the file: short and escaped, however
+        // long the line.
         out += ": ";
-        out += detail;
+        out += echoed_text(detail);
     }
     return out;
 }

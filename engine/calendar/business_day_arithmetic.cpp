@@ -43,10 +43,12 @@ void business_days_on(Date from, int n, const Calendar& calendar, Roll roll, Res
     if (std::abs(n) > kMaxBusinessDayOffset) return;
     const bool later = n > 0;
     const Date range_first{std::chrono::year{kFirstYear}, std::chrono::January, std::chrono::day{1}};
-    if (!later && from == range_first) return;
+    if ((!later && from == range_first) || calendar.never_open()) return;
     int seen = 0;
+    // Bounded by the range's end, not by a run of closed days: a user's
+    // file may close more than a year in a row.
     out.payday = walk_to_business_day(add_days(from, later ? 1 : -1), std::abs(n), calendar, later,
-                                      later ? kLastDay : range_first, false, out.skipped, seen);
+                                      later ? kLastDay : range_first, true, out.skipped, seen);
 }
 
 Resolution business_days_on(Date from, int n, const Calendar& calendar, Roll roll) {

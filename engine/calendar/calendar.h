@@ -33,6 +33,11 @@ public:
     virtual ~Calendar() = default;
     // Writes the status of the day first + i into days[i], every field.
     virtual void classify(Date first, std::span<DayStatus> days) const = 0;
+    // True when no day of the date range is a business day (a user's file
+    // that closes every day of the year), so that a walk for a business day
+    // need not pass every day to the range's end to learn that none exists.
+    // A calendar that cannot tell at once says false.
+    virtual bool never_open() const { return false; }
 };
 
 // The status of one day.

@@ -24,6 +24,7 @@ public:
     ClosedDaysCalendar& operator=(const ClosedDaysCalendar&) = delete;
 
     void classify(Date first, std::span<DayStatus> days) const override;
+    bool never_open() const override { return days_.closes_every_day(); }
     const ClosedDays& closed_days() const { return days_; }
 
 private:

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "calendar/official_horizon.h"
+#include "dates/utf8.h"
 
 namespace parubo {
 
@@ -43,7 +44,7 @@ std::string file_error_message(const CalendarFileError& error, Message message) 
         [&](const auto& e) {
             using E = std::decay_t<decltype(e)>;
             const std::string option = std::is_same_v<E, ClosedDaysError> ? "--closed " : "--holidays-csv ";
-            return option + message(e, error.file_name);
+            return option + message(e, echoed_path(error.file_name));
         },
         error.error);
 }

@@ -1,6 +1,7 @@
 #include "calendar/closed_days_file.h"
 
 #include <array>
+#include <utility>
 
 #include "dates/utf8.h"
 
@@ -17,6 +18,30 @@ bool DaySpan::contains(Date d) const {
         static_cast<int>(static_cast<unsigned>(d.month())) * 100 + static_cast<int>(static_cast<unsigned>(d.day()));
     if (first_month_day <= last_month_day) return first_month_day <= md && md <= last_month_day;
     return md >= first_month_day || md <= last_month_day;  // over the year end
+}
+
+namespace {
+
+bool yearly_rules_cover_the_year(const std::vector<UserDayRule>& rules) {
+    // Each day of a leap year (2000), by its number in the year.
+    constexpr int kDaysOfLeapYear = 366;
+    std::array<bool, kDaysOfLeapYear> covered{};
+    const sys_days first_of_year{year{2000} / January / 1};
+    for (int n = 0; n < kDaysOfLeapYear; ++n) {
+        const Date d{first_of_year + days{n}};
+        for (const UserDayRule& r : rules)
+            if (r.span.yearly && r.span.contains(d)) covered[static_cast<std::size_t>(n)] = true;
+    }
+    for (const bool c : covered)
+        if (!c) return false;
+    return true;
+}
+
+}  // namespace
+
+ClosedDays::ClosedDays(std::vector<UserDayRule> closed, std::vector<UserDayRule> open)
+    : closed_(std::move(closed)), open_(std::move(open)) {
+    closes_every_day_ = open_.empty() && yearly_rules_cover_the_year(closed_);
 }
 
 std::optional<UserDay> ClosedDays::on(Date d) const {
@@ -57,21 +82,84 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-// Splits the first word (up to a blank) off `s`; `s` keeps the rest, trimmed.
-std::string_view take_word(std::string_view& s) {
-    std::size_t end = 0;
-    while (end < s.size() && blank_length(s.substr(end)) == 0) ++end;
-    const std::string_view word = s.substr(0, end);
-    s = trim(s.substr(end));
-    return word;
-}
-
 bool has_control_character(std::string_view line) {
     for (const char c : line) {
         const auto b = static_cast<unsigned char>(c);
         if ((b < 0x20 && b != '\t') || b == 0x7F) return true;
     }
     return false;
+}
+
+// The date at the start of a line, in the file's own form: ASCII digits,
+// "/" and "-". Full-width digits and slashes read as their ASCII twins, and
+// "～" or "〜" as the "-" that joins a range; blanks round a range mark are
+// skipped ("12/29 - 1/4"), so a natural typing is never read as a single day
+// with a name starting "- 1/4".
+struct DateWord {
+    std::string date;      // in the ASCII form, for read_span
+    std::string_view raw;  // as written, for messages
+    bool other_form = false;  // digits mixed with other marks: 令和9年6月15日, R8.5.10
+};
+
+// The ASCII character a date character of the file stands for, and its
+// length in bytes; 0 for none.
+std::pair<char, std::size_t> date_character(std::string_view s) {
+    if (s.empty()) return {0, 0};
+    const char c = s[0];
+    if ((c >= '0' && c <= '9') || c == '/' || c == '-') return {c, 1};
+    constexpr std::string_view kFullWidthDigitZero = "\uFF10";
+    if (s.size() >= 3 && s.substr(0, 2) == kFullWidthDigitZero.substr(0, 2)) {
+        const auto last = static_cast<unsigned char>(s[2]);
+        const auto zero = static_cast<unsigned char>(kFullWidthDigitZero[2]);
+        if (last >= zero && last <= zero + 9) return {static_cast<char>('0' + (last - zero)), 3};
+    }
+    if (s.starts_with("\uFF0F")) return {'/', 3};                             // ／
+    if (s.starts_with("\uFF5E") || s.starts_with("\u301C")) return {'-', 3};  // ～ 〜
+    if (s.starts_with("\uFF0D") || s.starts_with("\u2212")) return {'-', 3};  // － −
+    return {0, 0};
+}
+
+DateWord take_date(std::string_view& rest) {
+    DateWord word;
+    const std::string_view line = rest;
+    std::size_t i = 0;
+    for (;;) {
+        while (i < line.size()) {
+            const auto [c, length] = date_character(line.substr(i));
+            if (!length) break;
+            word.date += c;
+            i += length;
+        }
+        // Blanks round a range mark belong to the date.
+        std::size_t after = i;
+        while (const std::size_t n = blank_length(line.substr(after))) after += n;
+        const bool mark_before = word.date.ends_with('-');
+        const auto [next, length] = date_character(line.substr(after));
+        const bool mark_after = next == '-' && !word.date.empty() && after > i;
+        const bool digit_after = length && next != '-' && next != '/';
+        if (after > i && ((mark_before && digit_after) || mark_after)) {
+            i = after;
+            continue;
+        }
+        break;
+    }
+    // A word that goes on past the date characters is no date of the file's
+    // form; one holding digits is a date in another form.
+    std::size_t end = i;
+    while (end < line.size() && blank_length(line.substr(end)) == 0) ++end;
+    word.raw = trim(line.substr(0, end));
+    if (end > i) {
+        bool digits = false;
+        for (std::size_t k = 0; k < end;) {
+            const auto [c, length] = date_character(line.substr(k));
+            digits = digits || (length && c >= '0' && c <= '9');
+            k += length ? length : 1;
+        }
+        word.other_form = digits;
+        word.date = std::string(word.raw);  // read_span refuses it
+    }
+    rest = trim(line.substr(end));
+    return word;
 }
 
 // A date text cut into its numbers and the marks between them.
@@ -171,15 +259,20 @@ std::variant<ClosedDays, ClosedDaysError> parse_closed_days(std::string_view tex
         if (rest.empty() || rest.starts_with('#')) continue;
         if (has_control_character(rest)) return line_error(Reason::control_character, number);
 
-        std::string_view date_text = take_word(rest);
-        const bool is_open = date_text == kOpenKeyword;
-        if (is_open) date_text = take_word(rest);
-        const auto span = read_span(date_text);
+        const bool is_open = rest.starts_with(kOpenKeyword) &&
+                             (rest.size() == kOpenKeyword.size() || blank_length(rest.substr(kOpenKeyword.size())));
+        if (is_open) rest = trim(rest.substr(kOpenKeyword.size()));
+        const DateWord date = take_date(rest);
+        const std::string_view date_text = date.raw;
+        if (date.other_form) return line_error(Reason::other_date_form, number, date_text);
+        const auto span = read_span(date.date);
         if (const Reason* r = std::get_if<Reason>(&span)) return line_error(*r, number, date_text);
 
         const std::string_view name = rest;
         if (!is_open && name.empty()) return line_error(Reason::missing_name, number, date_text);
         if (utf8_character_count(name) > kClosedDayNameLimit) return line_error(Reason::name_too_long, number, name);
+        // A name reaches the window's labels, terminals, JSON and CSV as written.
+        if (has_invisible_character(name)) return line_error(Reason::invisible_character, number);
         (is_open ? open : closed).push_back(UserDayRule{std::get<DaySpan>(span), std::string(name)});
     }
     return ClosedDays(std::move(closed), std::move(open));
@@ -200,10 +293,16 @@ Sentences line_sentences(Reason reason) {
         case Reason::not_utf8: return {"not UTF-8 text", "UTF-8のテキストではありません"};
         case Reason::control_character: return {"a control character in the line", "制御文字が含まれています"};
         case Reason::not_a_date: return {"not a date", "日付として読めません"};
+        case Reason::other_date_form:
+            return {"not a date of the file's forms (m/d, yyyy/m/d or yyyy-m-d; a range joins two with - or ～)",
+                    "ファイルの日付は m/d、yyyy/m/d、yyyy-m-d の形で書きます（期間は - か ～ でつなぎます）"};
         case Reason::range_backwards: return {"the range ends before it starts", "期間の終わりが始まりより前です"};
         case Reason::range_too_long: return {"a range of more than 366 days", "期間が366日を超えています"};
         case Reason::missing_name: return {"a closed day needs a name", "休業日の名前がありません"};
         case Reason::name_too_long: return {"a name of more than 64 characters", "名前が64文字を超えています"};
+        case Reason::invisible_character:
+            return {"a control, text-direction or line-separator character in the name",
+                    "名前に制御文字・書字方向の制御文字・改行の文字が含まれています"};
         default: return {};
     }
 }

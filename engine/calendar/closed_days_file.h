@@ -10,7 +10,9 @@
 //
 // One rule a line: a date or a range, then the name as reasons show it
 // (spaces allowed). `m/d` is a day of every year, `yyyy/m/d` (or
-// `yyyy-m-d`) one day, and `-` joins the first and last day of a range. A
+// `yyyy-m-d`) one day, and `-` joins the first and last day of a range
+// (`～` too, and blanks may stand round either; full-width digits and
+// slashes are read as ASCII ones). A
 // yearly range may run over the year end (12/29-1/3); a range of dates
 // holds at most 366 days. A line starting with `open` names a day the user
 // works on: it overrides any closed day, weekend or holiday, and its name is
@@ -65,8 +67,7 @@ struct UserDay {
 class ClosedDays {
 public:
     ClosedDays() = default;
-    ClosedDays(std::vector<UserDayRule> closed, std::vector<UserDayRule> open)
-        : closed_(std::move(closed)), open_(std::move(open)) {}
+    ClosedDays(std::vector<UserDayRule> closed, std::vector<UserDayRule> open);
 
     // The open day rule covering d if any (open wins), else the first closed
     // day rule in file order covering it, else nothing.
@@ -75,9 +76,14 @@ public:
     const std::vector<UserDayRule>& closed_rules() const { return closed_; }
     const std::vector<UserDayRule>& open_rules() const { return open_; }
 
+    // Whether every day of every year is closed: yearly rules cover all 366
+    // days of the year (29 February too) and no day is open.
+    bool closes_every_day() const { return closes_every_day_; }
+
 private:
     std::vector<UserDayRule> closed_;
     std::vector<UserDayRule> open_;
+    bool closes_every_day_ = false;
 };
 
 enum class ClosedDaysReason {
@@ -90,10 +96,12 @@ enum class ClosedDaysReason {
     not_utf8,
     control_character,
     not_a_date,       // detail: the date text
+    other_date_form,  // detail: the date text, in a form the file does not take (令和9年6月15日)
     range_backwards,  // detail: the range text
     range_too_long,   // detail: the range text
     missing_name,     // detail: the date text
     name_too_long,    // detail: the name
+    invisible_character,  // a control, direction or line-separator character in the name
 };
 using ClosedDaysError = FileError<ClosedDaysReason>;
 

@@ -18,6 +18,7 @@ enum class WalkStep { go_on, stop };
 enum class WalkEnd {
     stopped,         // the visit said so
     range_start,     // a walk back reached the first day of the date range
+    range_end,       // a walk on passed the last day of the date range
     too_many_closed  // more closed days in a row than any holiday rules give
 };
 
@@ -44,6 +45,7 @@ WalkEnd walk_days(Date start, const Calendar& calendar, bool later, Visit&& visi
                   int closed_run_limit = kWalkClosedRunLimit) {
     constexpr int stretch_days = detail::kStretchDays;
     const Date range_first{std::chrono::year{kFirstYear}, std::chrono::January, std::chrono::day{1}};
+    const Date range_last{std::chrono::year{kLastYear}, std::chrono::December, std::chrono::day{31}};
     std::array<DayStatus, stretch_days> stretch;
     Date stretch_first = later ? start : add_days(start, 1 - stretch_days);
     int closed_run = 0;
@@ -52,6 +54,7 @@ WalkEnd walk_days(Date start, const Calendar& calendar, bool later, Visit&& visi
         for (std::size_t k = 0; k < stretch.size(); ++k) {
             const DayStatus& s = stretch[later ? k : stretch.size() - 1 - k];
             if (s.date < range_first) return WalkEnd::range_start;
+            if (s.date > range_last) return WalkEnd::range_end;
             if (visit(s) == WalkStep::stop) return WalkEnd::stopped;
             closed_run = s.is_closed() ? closed_run + 1 : 0;
             if (closed_run >= closed_run_limit) return WalkEnd::too_many_closed;

@@ -90,6 +90,7 @@ std::variant<OfficialHolidayList, OfficialListError> parse_text(std::string_view
         const auto date = read_date(date_text);
         if (!date) return line_error(Reason::not_a_date, number, date_text);
         if (name.empty()) return line_error(Reason::no_name, number, date_text);
+        if (has_invisible_character(name)) return line_error(Reason::invisible_character, number);
         read.push_back({{*date, std::string(name)}, number});
     }
     if (read.empty()) return line_error(Reason::no_entries, 0);
@@ -136,6 +137,9 @@ Sentences sentences(Reason reason) {
         case Reason::not_a_date: return {"not a date", "日付として読めません"};
         case Reason::no_name: return {"a holiday needs a name", "祝日の名称がありません"};
         case Reason::date_twice: return {"a date listed twice", "同じ日付が二度あります"};
+        case Reason::invisible_character:
+            return {"a control, text-direction or line-separator character in the name",
+                    "名称に制御文字・書字方向の制御文字・改行の文字が含まれています"};
         default: return {};
     }
 }

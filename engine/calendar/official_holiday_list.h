@@ -54,6 +54,7 @@ enum class OfficialListReason {
     not_a_date,      // detail: the date field
     no_name,         // detail: the date field
     date_twice,      // detail: the date field
+    invisible_character,  // a control, direction or line-separator character in the name
 };
 using OfficialListError = FileError<OfficialListReason>;
 

@@ -21,7 +21,7 @@ enum class Roll {
 };
 
 struct Resolution {
-    std::optional<Date> payday;  // none when no business day lies within reach
+    std::optional<Date> payday;  // none when no business day lies before the date range's end (or start)
     // The days passed over, in the order the walk met them: from the due date
     // on, later and later (next) or earlier and earlier (previous). A
     // modified roll that turned back lists the days of its walk back only:

@@ -22,6 +22,10 @@ ResultLabels resolve_in_chosen_calendar(Module1& m) {
     if (resolution.payday) {
         labels.label3 = payday_label(style, *resolution.payday);
         labels.label4 = std::string(m.KAKUTEIYOUBI);
+    } else {
+        // Every day to the end of the calendar's range is closed: said, not
+        // left blank.
+        labels.label3 = "　営業日なし";
     }
     return labels;
 }

@@ -109,6 +109,12 @@ TEST(CliBusinessDays, WindowCalendarKnowsTheNextYearsHolidays) {
 
 // A count's text block: the number, the closed days and the kinds summed.
 TEST(CliBusinessDays, CountTextNamesTheClosedDaysAndTheirKinds) {
+    // The end date in any form a due date takes.
+    for (const char* to : {"2020-02-25", "2020/2/25", "R2.2.25", "令和2年2月25日", "20200225"}) {
+        const auto r = run({"--calendar", "bank", "--count-to", to, "20200221"});
+        EXPECT_EQ(r.status, 0) << to << r.err;
+        EXPECT_NE(r.out.find("営業日数：2（2020/02/25まで）"), std::string::npos) << to;
+    }
     const auto r = run({"--calendar", "bank", "--count-to", "2020-02-25", "20200221"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out,

@@ -160,6 +160,50 @@ TEST_F(CliCalendarData, ClosedDaysMovePaymentsWithTheirNames) {
     EXPECT_EQ(listed.out.find("2027/05/08"), std::string::npos);
 }
 
+// A calendar the user's file keeps closed: a run of two closed years ends
+// at the real next business day; a never-open calendar answers with the
+// message and status 1 in every format, as --business-days does.
+TEST_F(CliCalendarData, ClosedRunsLongerThanAYear) {
+    const auto two_years = write("two.txt", "2026/1/1-2026/12/31 A\n2027/1/1-2027/12/31 B\n");
+    const auto r = run({"--closed", two_years, "--format", "json", "20260105"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(json_value(r.out, "payday"), "2028/01/04");
+    EXPECT_EQ(json_value(r.out, "skipped"), "729");
+
+    const auto never = write("never.txt", "1/1-12/31 全休\n");
+    const std::string message = "no business day on or after 2026/01/05 within the calendar's range";
+    const auto json = run({"--closed", never, "--format", "json", "20260105"});
+    EXPECT_EQ(json.status, 1);
+    EXPECT_EQ(json_value(json.out, "error"), message);
+    EXPECT_EQ(json.err, "parubo-cli: 20260105: " + message + "\n");
+    const auto csv = run({"--closed", never, "--format", "csv", "20260105"});
+    EXPECT_EQ(csv.status, 1);
+    EXPECT_NE(csv.out.find("," + message + ",false"), std::string::npos) << csv.out;
+    const auto ics = run({"--closed", never, "--format", "ics", "20260105"});
+    EXPECT_EQ(ics.status, 1);
+    EXPECT_EQ(ics.out.find("BEGIN:VEVENT"), std::string::npos);
+}
+
+// Names from the user's files reach a spreadsheet as text in every CSV:
+// the listing's name cell and each line of skipped_names, whose line breaks
+// stay line breaks.
+TEST_F(CliCalendarData, NamesFromFilesCannotStartAFormula) {
+    const auto closed = write("closed.txt", "2027/5/6 =1+1\n2027/5/7 @SUM(A1)\n2027/5/10 +A1\n");
+    const auto list = run({"--closed", closed, "--format", "csv", "--list-holidays", "2027"});
+    EXPECT_EQ(list.status, 0);
+    for (const char* cell : {",'=1+1,closed,", ",'@SUM(A1),closed,", ",'+A1,closed,"})
+        EXPECT_NE(list.out.find(cell), std::string::npos) << cell << "\n" << list.out;
+    const auto payday = run({"--closed", closed, "--format", "csv", "--skipped-days", "20270506"});
+    EXPECT_NE(payday.out.find("\"'=1+1\n'@SUM(A1)\n土曜日\n日曜日\n'+A1\""), std::string::npos) << payday.out;
+    // A name that would turn a line round is refused where the file is read.
+    const auto bidi = write("bidi.txt", "2027/5/6 abc\u202Edef\n");
+    const auto refused = run({"--closed", bidi, "20270506"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find(bidi + ":1: a control, text-direction or line-separator character in the name"),
+              std::string::npos)
+        << refused.err;
+}
+
 // A file that cannot be read stops the run before any date, with its name
 // and the line.
 TEST_F(CliCalendarData, BadFilesAreRefusedWithNameAndLine) {

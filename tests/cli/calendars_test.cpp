@@ -142,7 +142,7 @@ TEST(CliRoll, WindowCalendarBackwardsKeepsItsFiveLines) {
 // range.
 TEST(CliRoll, NoPaydayBeforeTheRange) {
     const auto r = run({"--calendar", "bank", "--roll", "previous", "--json", "18730102"});
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, 1);  // said, as a question without an answer is
     EXPECT_EQ(json_values(r.out, "payday"), std::vector<std::string>{""});
     EXPECT_EQ(json_reasons(r.out), (std::vector<std::string>{"1873/01/02は 正月休日", "1873/01/01は 正月休日"}));
     const auto ics = run({"--calendar", "bank", "--roll", "previous", "--format", "ics", "18730102"});

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "calendar/business_day_arithmetic.h"
 #include "calendar/calendar_layers.h"
 #include "calendar/government_calendar.h"
 #include "calendar/resolve.h"
@@ -42,6 +43,43 @@ TEST(ClosedDaysCalendar, ClosesAndOpensDaysOverTheCalendarBelow) {
                                         "2027/05/01は 土曜日／棚卸", "2027/05/02は 日曜日"}));
     // The calendar below is untouched.
     EXPECT_EQ(answer(bank, ymd(2027, 4, 30)), (std::vector<std::string>{"2027/04/30"}));
+}
+
+// Closed runs longer than a year: the walk goes on to the real next
+// business day, or finds none before the range's end and lists nothing.
+TEST(ClosedDaysCalendar, LongClosedRunsAreWalkedToTheirEnd) {
+    const EnactedCalendar bank = bank_calendar();
+    const auto file = [](const char* text) {
+        return value_of<std::variant<ClosedDays, ClosedDaysError>, ClosedDaysError>(parse_closed_days(text));
+    };
+    const ClosedDaysCalendar two_years(bank, file("2026/1/1-2026/12/31 A\n2027/1/1-2027/12/31 B\n"));
+    const Resolution on = resolve(ymd(2026, 1, 5), two_years, Roll::next);
+    ASSERT_TRUE(on.payday);
+    EXPECT_EQ(*on.payday, ymd(2028, 1, 4));
+    EXPECT_EQ(on.skipped.size(), 729u);
+    EXPECT_EQ(on.skipped.back().date, ymd(2028, 1, 3));
+    const Resolution back = resolve(ymd(2027, 12, 31), two_years, Roll::previous);
+    ASSERT_TRUE(back.payday);
+    EXPECT_EQ(*back.payday, ymd(2025, 12, 30));
+    EXPECT_EQ(business_days_on(ymd(2026, 1, 5), 1, two_years, Roll::next).payday, ymd(2028, 1, 4));
+
+    // Every day the file leaves is closed by the bank: found by walking to
+    // the range's end.
+    const ClosedDaysCalendar all_but_new_year(bank, file("1/2-12/31 全休\n"));
+    const Resolution none = resolve(ymd(2026, 6, 15), all_but_new_year, Roll::next);
+    EXPECT_FALSE(none.payday);
+    EXPECT_TRUE(none.skipped.empty());
+
+    // Every day of the year closed by the file: no payday, whichever way.
+    for (const char* text : {"1/1-12/31 全休\n", "12/1-11/30 全休\n"}) {
+        const ClosedDaysCalendar closed(bank, file(text));
+        for (const Roll roll : {Roll::next, Roll::previous, Roll::modified_following}) {
+            const Resolution none = resolve(ymd(2026, 6, 15), closed, roll);
+            EXPECT_FALSE(none.payday) << text;
+            EXPECT_TRUE(none.skipped.empty()) << text;
+        }
+        EXPECT_FALSE(business_days_on(ymd(2026, 6, 15), 3, closed, Roll::next).payday) << text;
+    }
 }
 
 TEST(OfficialListCalendar, TheListDecidesItsYearsOnly) {

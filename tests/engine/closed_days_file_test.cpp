@@ -91,6 +91,22 @@ TEST(ClosedDaysFile, RangesOfDatesAreBoundedToAYear) {
     EXPECT_EQ(described(days, ymd(2029, 1, 1)), "-");
 }
 
+// Ranges typed naturally, with blanks round the mark, "～" for it, or
+// full-width digits: the same range, never a single day named "- 1/4".
+TEST(ClosedDaysFile, ReadsNaturalTypingsOfARange) {
+    for (const char* line : {"12/29 - 1/4 年末年始休業", "12/29 -1/4 年末年始休業", "12/29- 1/4 年末年始休業",
+                             "12/29～1/4 年末年始休業", "12/29 〜 1/4\u3000年末年始休業",
+                             "１２/２９－１/４ 年末年始休業", "１２／２９～１／４ 年末年始休業"}) {
+        const ClosedDays days = parsed(line);
+        EXPECT_EQ(described(days, ymd(2026, 12, 28)), "-") << line;
+        EXPECT_EQ(described(days, ymd(2026, 12, 29)), "closed 年末年始休業") << line;
+        EXPECT_EQ(described(days, ymd(2027, 1, 4)), "closed 年末年始休業") << line;
+        EXPECT_EQ(described(days, ymd(2027, 1, 5)), "-") << line;
+    }
+    const ClosedDays dated = parsed("open ２０２７-８-１０ ～ 2027-8-11\n");
+    EXPECT_EQ(described(dated, ymd(2027, 8, 11)), "open ");
+}
+
 struct BadCase {
     const char* what;
     std::string text;
@@ -112,11 +128,18 @@ TEST(ClosedDaysFile, RefusesTheWholeFileAtTheFirstBadLine) {
         {"a word", "休業 12/29\n", {Reason::not_a_date, 1, "休業"}},
         {"open and nothing", "open\n", {Reason::not_a_date, 1, ""}},
         {"trailing mark", "12/29- x\n", {Reason::not_a_date, 1, "12/29-"}},
+        {"a name that starts with a mark", "1/5 - 始業\n", {Reason::not_a_date, 1, "1/5 -"}},
+        {"an era date", "令和9年6月15日 x\n", {Reason::other_date_form, 1, "令和9年6月15日"}},
+        {"a clerk's date", "R8.5.10 x\n", {Reason::other_date_form, 1, "R8.5.10"}},
+        {"a name without a blank", "12/29年末 x\n", {Reason::other_date_form, 1, "12/29年末"}},
         {"backwards", "2027/8/12-2027/8/10 x\n", {Reason::range_backwards, 1, "2027/8/12-2027/8/10"}},
         {"367 days", "2027/1/1-2028/1/2 x\n", {Reason::range_too_long, 1, "2027/1/1-2028/1/2"}},
         {"no name", "\r\n2027/4/30  \r\n", {Reason::missing_name, 2, "2027/4/30"}},
         {"long name", "1/5 " + std::string(65, 'x') + "\n", {Reason::name_too_long, 1, std::string(65, 'x')}},
         {"control character", "1/5 a\x01z\n", {Reason::control_character, 1, ""}},
+        {"C1 control in the name", "1/5 a\u0085z\n", {Reason::invisible_character, 1, ""}},
+        {"right-to-left override", "1/5 \u202Eabc\n", {Reason::invisible_character, 1, ""}},
+        {"line separator", "1/5 上\u2028下\n", {Reason::invisible_character, 1, ""}},
         {"not UTF-8", "1/5 a\n1/6 b\n1/7 \x93\xFA\n", {Reason::not_utf8, 3, ""}},
         {"not UTF-8 in a comment", "# \xFF\n", {Reason::not_utf8, 1, ""}},
     };
@@ -132,6 +155,12 @@ TEST(ClosedDaysFile, RefusesTheWholeFileAtTheFirstBadLine) {
 }
 
 TEST(ClosedDaysFile, MessagesNameTheFileTheLineAndTheFault) {
+    // A line from the file is echoed short and escaped, however long.
+    const ClosedDaysError long_line{Reason::not_a_date, 2, "\x1b[31m" + std::string(1000000, '9')};
+    EXPECT_EQ(english_message(long_line, "c.txt"),
+              "c.txt:2: not a date: \\x1b[31m" + std::string(59, '9') + "… (1000005 bytes)");
+    const ClosedDaysError reversed{Reason::not_a_date, 1, "1/5\u202E"};
+    EXPECT_EQ(english_message(reversed, "c.txt"), "c.txt:1: not a date: 1/5\\u202e");
     const ClosedDaysError bad_date{Reason::not_a_date, 3, "2027-02-30"};
     EXPECT_EQ(english_message(bad_date, "closed.txt"), "closed.txt:3: not a date: 2027-02-30");
     EXPECT_EQ(japanese_message(bad_date, "closed.txt"), "closed.txt 3行目: 日付として読めません: 2027-02-30");

@@ -170,7 +170,8 @@ public:
 TEST(Resolution, NoBusinessDayWithinReach) {
     const Resolution next = resolve(ymd(2019, 11, 6), NeverOpen{}, Roll::next);
     EXPECT_FALSE(next.payday);
-    EXPECT_GE(next.skipped.size(), static_cast<std::size_t>(kMaxExaminedDays));
+    // Walked to the range's end, not to a fixed count; a run that long is not listed.
+    EXPECT_TRUE(next.skipped.empty());
     const Resolution back = resolve(ymd(1873, 1, 3), WednesdaysClosed{}, Roll::previous);
     ASSERT_TRUE(back.payday);  // 1873-01-02 is a Thursday
     const Resolution edge = resolve(ymd(1873, 1, 1), WednesdaysClosed{}, Roll::previous);  // a Wednesday
