@@ -1,0 +1,88 @@
+#include "window_behaviour/texts.h"
+
+#include <algorithm>
+
+namespace parubo::behaviour {
+
+namespace {
+
+std::string path_text(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+// The white space a trim removes, as UTF-8: the ASCII ones, NEL, the no-break
+// space, the Unicode spaces and separators and the full-width blank.
+constexpr std::string_view kWhiteSpace[] = {
+    " ",      "\t",     "\n",     "\v",     "\f",     "\r",     "\u0085", "\u00A0", "\u1680", "\u2000",
+    "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008", "\u2009", "\u200A",
+    "\u2028", "\u2029", "\u202F", "\u205F", "\u3000",
+};
+
+}  // namespace
+
+std::string file_problem_text(std::string_view headline, const FileError& error) {
+    return std::string(headline) + "\n" + path_text(error.path) + "\n" + error.reason;
+}
+
+std::string replace_question_text(const SaveResult& refused) {
+    std::string text = "設定ファイルを読み込めません。" + std::string(load_problem_text(refused.unreadable));
+    if (refused.error) text += "\n" + path_text(refused.error->path) + "\n" + refused.error->reason;
+    text +=
+        "\n\nこのファイルを今の設定で置き換えますか？\n"
+        "元のファイルは削除せず、同じフォルダーに"
+        "「SE.DAT.（英数字12文字）.parubo-old」という名前で残します。";
+    return text;
+}
+
+std::string save_failure_text(const SaveResult& saved) {
+    std::string text;
+    if (saved.error) text = file_problem_text(save_status_text(saved.status), *saved.error);
+    if (saved.old_file_kept) {
+        if (!text.empty()) text += "\n\n";
+        text += "読み込めなかった元の設定ファイルは、次の名前で残しました。\n" + path_text(*saved.old_file_kept);
+    }
+    return text;
+}
+
+std::string_view trimmed(std::string_view text) {
+    for (bool cut = true; cut && !text.empty();) {
+        cut = false;
+        for (std::string_view space : kWhiteSpace) {
+            if (text.starts_with(space)) {
+                text.remove_prefix(space.size());
+                cut = true;
+            }
+            if (text.ends_with(space)) {
+                text.remove_suffix(space.size());
+                cut = true;
+            }
+        }
+    }
+    return text;
+}
+
+std::string captioned_name(int number, std::string_view shown) {
+    std::string caption;
+    switch (number) {
+        case 1: caption = "年月日"; break;
+        case 2: caption = "年月日の曜日"; break;
+        case 3: caption = "パルボ"; break;
+        case 4: caption = "パルボの曜日"; break;
+        default: caption = "休日内容 " + std::to_string(number - 4); break;
+    }
+    const std::string_view value = trimmed(shown);
+    return caption + "：" + (value.empty() ? std::string("なし") : std::string(value));
+}
+
+std::string result_summary(const std::vector<std::string>& lines) {
+    std::string summary;
+    for (const std::string& line : lines) {
+        if (line.empty()) continue;
+        summary += summary.empty() ? "パルボ：" : "、";
+        summary += line;
+    }
+    return summary;
+}
+
+}  // namespace parubo::behaviour
