@@ -1,268 +1,416 @@
 #include "form.h"
 
+#include <algorithm>
 #include <cmath>
-#include <tuple>
+
+#include "forms/windows.h"
+#include "text.h"
 
 namespace parubo::win32 {
 
 namespace {
 
 constexpr wchar_t kFormProperty[] = L"parubo.form";
-constexpr wchar_t kSpecProperty[] = L"parubo.control";
 
-// SetWindowText on a label, a button and the date box alike; the label's
-// window text is what it shows, so Narrator reads exactly that.
-const wchar_t* class_of(Kind kind) {
-    switch (kind) {
-        case Kind::Label:
-        case Kind::Picture: return L"STATIC";
-        case Kind::Edit: return L"EDIT";
-        default: return L"BUTTON";
-    }
+using forms::ControlKind;
+
+bool is_tab_stop(const forms::Form& form, std::string_view name) {
+    return std::find(form.tab_order.begin(), form.tab_order.end(), name) != form.tab_order.end();
 }
 
-DWORD style_of(const ControlSpec& c) {
-    DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
-    if (c.visible) style |= WS_VISIBLE;
-    if (c.tab_stop) style |= WS_TABSTOP;
-    if (c.group) style |= WS_GROUP;
-    switch (c.kind) {
-        case Kind::Label:
-            style |= SS_NOTIFY | SS_NOPREFIX;
-            // A label shows its lines as they are, never wrapped.
-            style |= c.align == Align::Centre  ? SS_CENTER
-                     : c.align == Align::Right ? SS_RIGHT
-                                               : SS_LEFTNOWORDWRAP;
-            if (c.border) style |= WS_BORDER;
-            break;
-        case Kind::Picture: style |= SS_OWNERDRAW; break;
-        case Kind::Edit: style |= ES_AUTOHSCROLL | (c.align == Align::Centre ? ES_CENTER : ES_LEFT); break;
-        case Kind::Button: style |= BS_PUSHBUTTON; break;
-        case Kind::Frame: style |= BS_GROUPBOX; break;
-        case Kind::CheckBox: style |= BS_AUTOCHECKBOX; break;
-        case Kind::OptionButton: style |= BS_AUTORADIOBUTTON; break;
-    }
-    return style;
+DWORD window_style(const forms::Form& form) {
+    DWORD style = WS_CAPTION | WS_SYSMENU;
+    if (form.modal) return style | WS_POPUP;
+    // The main window may be minimised; the settings dialog and the modal
+    // windows offer only their close box.
+    if (!form.menu.empty()) style |= WS_MINIMIZEBOX;
+    return style | WS_OVERLAPPED;
 }
 
 }  // namespace
 
-bool FontSpec::operator<(const FontSpec& other) const {
-    return std::tuple(std::wstring_view(face), points, bold) <
-           std::tuple(std::wstring_view(other.face), other.points, other.bold);
-}
+COLORREF to_colorref(forms::Colour colour) { return RGB(colour.red, colour.green, colour.blue); }
 
-int window_dpi(HWND hwnd) {
-    const UINT dpi = hwnd ? GetDpiForWindow(hwnd) : 0;
-    if (dpi) return static_cast<int>(dpi);
-    HDC screen = GetDC(nullptr);
-    const int system_dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return system_dpi > 0 ? system_dpi : 96;
-}
+FormWindow::FormWindow(const forms::Form& form, Listener listener) : form_(form), listener_(std::move(listener)) {}
 
-Form::~Form() {
+FormWindow::~FormWindow() {
     if (hwnd_) {
         RemovePropW(hwnd_, kFormProperty);
         DestroyWindow(hwnd_);
     }
     drop_fonts();
     for (auto& [colour, brush] : brushes_) DeleteObject(brush);
+    for (ATOM atom : atoms_) GlobalDeleteAtom(atom);
 }
 
-void Form::register_class(const wchar_t* name, HICON icon) {
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof window_class;
-    window_class.lpfnWndProc = &Form::window_procedure;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window_class.hIcon = icon;
-    window_class.lpszClassName = name;
-    RegisterClassExW(&window_class);
+void FormWindow::register_class(HICON icon) {
+    // One window class for each form, named as the form ("HONGAMEN", ...).
+    for (const wchar_t* name : {L"HONGAMEN", L"JOGAI", L"SETSUMEI", L"SAIJITSU", L"VER"}) {
+        WNDCLASSEXW window_class{};
+        window_class.cbSize = sizeof window_class;
+        window_class.lpfnWndProc = &FormWindow::window_procedure;
+        window_class.hInstance = GetModuleHandleW(nullptr);
+        window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        window_class.hIcon = icon;
+        window_class.lpszClassName = name;
+        RegisterClassExW(&window_class);
+    }
 }
 
-HWND Form::create(HWND owner, DWORD style, DWORD ex_style, HMENU menu) {
-    // Created at 96 dpi first, then sized for the monitor it lands on.
-    hwnd_ = CreateWindowExW(ex_style, spec_.window_class, spec_.caption.c_str(), style, CW_USEDEFAULT,
-                            CW_USEDEFAULT, 100, 100, owner, menu, GetModuleHandleW(nullptr), this);
+HWND FormWindow::create(HWND owner, const behaviour::WindowState& state) {
+    const DWORD style = window_style(form_);
+    if (!form_.menu.empty()) menu_ = create_menu();
+    const std::wstring class_name = widen(form_.name);
+    hwnd_ = CreateWindowExW(0, class_name.c_str(), widen(state.title).c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
+                            100, 100, form_.modal ? owner : nullptr, menu_, GetModuleHandleW(nullptr), this);
     if (!hwnd_) return nullptr;
-    dpi_ = window_dpi(hwnd_);
-    create_controls();
-    RECT frame{0, 0, twips_to_px(spec_.client_width, dpi_), twips_to_px(spec_.client_height, dpi_)};
-    AdjustWindowRectExForDpi(&frame, style, menu != nullptr, ex_style, static_cast<UINT>(dpi_));
-    SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    // With a menu bar that wraps the client area may come out shorter:
-    // grow the window by what is missing.
-    RECT client;
-    GetClientRect(hwnd_, &client);
-    const int missing = twips_to_px(spec_.client_height, dpi_) - client.bottom;
-    if (missing > 0)
-        SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top + missing,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    dpi_ = static_cast<int>(GetDpiForWindow(hwnd_));
+    if (dpi_ <= 0) dpi_ = 96;
+    create_controls(state);
+    place_controls();
+    if (owner) {
+        // Beside the window that opened it: modal windows centred over it,
+        // the settings dialog a little down and to the right.
+        RECT near_rect, own;
+        GetWindowRect(owner, &near_rect);
+        GetWindowRect(hwnd_, &own);
+        int x = near_rect.left + forms::twips_to_pixels(600, dpi_);
+        int y = near_rect.top + forms::twips_to_pixels(900, dpi_);
+        if (form_.modal) {
+            x = near_rect.left + ((near_rect.right - near_rect.left) - (own.right - own.left)) / 2;
+            y = near_rect.top + ((near_rect.bottom - near_rect.top) - (own.bottom - own.top)) / 2;
+        }
+        SetWindowPos(hwnd_, nullptr, std::max(0, x), std::max(0, y), 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    draw(state);
     return hwnd_;
 }
 
-void Form::create_controls() {
-    // Frames last: lowest among their siblings, under the controls they hold.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (const ControlSpec& c : spec_.controls) {
-            if ((c.kind == Kind::Frame) != (pass == 1)) continue;
-            HWND control = CreateWindowExW(0, class_of(c.kind), c.caption.c_str(), style_of(c), 0, 0, 10, 10,
-                                           hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)),
-                                           GetModuleHandleW(nullptr), nullptr);
-            SetPropW(control, kSpecProperty, reinterpret_cast<HANDLE>(const_cast<ControlSpec*>(&c)));
-            // The name as a global atom, so another program (a test, an
-            // automation tool) can read it with GetProp and GlobalGetAtomName.
-            const ATOM name = GlobalAddAtomW(std::wstring(c.name.begin(), c.name.end()).c_str());
-            SetPropW(control, kControlNameProperty, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(name)));
-            controls_[c.name] = control;
+HMENU FormWindow::create_menu() {
+    HMENU bar = CreateMenu();
+    std::map<std::string_view, HMENU> drop_downs;
+    for (std::size_t i = 0; i < form_.menu.size(); ++i) {
+        const forms::MenuEntry& entry = form_.menu[i];
+        HMENU into = entry.parent.empty() ? bar : drop_downs[entry.parent];
+        if (!into) continue;
+        if (entry.separator) {
+            AppendMenuW(into, MF_SEPARATOR, 0, nullptr);
+            continue;
+        }
+        std::wstring caption = widen(entry.caption);
+        if (!entry.shortcut.empty()) caption += L"\t" + widen(entry.shortcut);
+        if (entry.opens_menu) {
+            HMENU drop_down = CreatePopupMenu();
+            drop_downs[entry.name] = drop_down;
+            AppendMenuW(into, MF_POPUP, reinterpret_cast<UINT_PTR>(drop_down), caption.c_str());
+        } else {
+            AppendMenuW(into, MF_STRING, static_cast<UINT_PTR>(kFirstMenuId + i), caption.c_str());
         }
     }
-    place_controls();
+    return bar;
 }
 
-RECT Form::pixel_rect(const ControlSpec& c) const {
-    int left = c.left, top = c.top;
-    if (!c.frame.empty()) {
-        for (const ControlSpec& frame : spec_.controls) {
-            if (frame.name == c.frame) {
-                left += frame.left;
-                top += frame.top;
-            }
+void FormWindow::create_controls(const behaviour::WindowState& state) {
+    // Z order is also Tab order for the dialog navigation: the controls the
+    // Tab key visits first, in its order; then the rest, later ones of the
+    // layout above earlier ones, so a frame lies under what it holds.
+    std::vector<std::size_t> order;
+    for (std::string_view name : form_.tab_order)
+        for (std::size_t i = 0; i < form_.controls.size(); ++i)
+            if (form_.controls[i].name == name) order.push_back(i);
+    for (std::size_t i = form_.controls.size(); i-- > 0;)
+        if (!is_tab_stop(form_, form_.controls[i].name)) order.push_back(i);
+
+    controls_.assign(form_.controls.size(), Made{nullptr, nullptr});
+    std::string_view previous_container;
+    bool previous_was_option = false;
+    for (std::size_t i : order) {
+        const forms::Control& c = form_.controls[i];
+        const behaviour::ControlState* s = state.find(c.name);
+        const bool scrolls = s && s->scrolls;
+        const wchar_t* window_class = L"STATIC";
+        DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
+        if (c.visible && !c.on_demand) style |= WS_VISIBLE;
+        if (!c.enabled) style |= WS_DISABLED;
+        if (is_tab_stop(form_, c.name)) {
+            // Option buttons of one frame are one group, moved through with the arrows.
+            const bool same_group = c.kind == ControlKind::OptionButton && previous_was_option &&
+                                    c.container == previous_container;
+            style |= same_group ? 0 : WS_TABSTOP | WS_GROUP;
+            previous_was_option = c.kind == ControlKind::OptionButton;
+            previous_container = c.container;
+        }
+        switch (c.kind) {
+            case ControlKind::Label:
+                style |= SS_NOTIFY | SS_NOPREFIX;
+                if (c.align == forms::Align::Centre) {
+                    style |= SS_CENTER;
+                } else if (c.align == forms::Align::Right) {
+                    style |= SS_RIGHT;
+                } else {
+                    style |= c.wraps ? SS_LEFT : SS_LEFTNOWORDWRAP;
+                }
+                // One line, centred vertically, as the layout's labels are.
+                if (!c.wraps) style |= SS_CENTERIMAGE;
+                if (c.border) style |= WS_BORDER;
+                break;
+            case ControlKind::Picture: style |= SS_OWNERDRAW; break;
+            case ControlKind::TextPanel:
+                if (scrolls) {
+                    window_class = L"EDIT";
+                    style |= ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_TABSTOP;
+                } else {
+                    // Drawn line by line at the panel's own line height.
+                    style |= SS_OWNERDRAW | SS_NOPREFIX;
+                }
+                break;
+            case ControlKind::TextBox:
+                window_class = L"EDIT";
+                style |= ES_AUTOHSCROLL | (c.align == forms::Align::Centre ? ES_CENTER : ES_LEFT);
+                break;
+            case ControlKind::Button: window_class = L"BUTTON", style |= BS_PUSHBUTTON; break;
+            case ControlKind::CheckBox: window_class = L"BUTTON", style |= BS_AUTOCHECKBOX; break;
+            case ControlKind::OptionButton: window_class = L"BUTTON", style |= BS_AUTORADIOBUTTON; break;
+            case ControlKind::Frame: window_class = L"BUTTON", style |= BS_GROUPBOX; break;
+        }
+        const std::wstring caption = widen(s ? std::string_view(s->text) : c.caption);
+        HWND made = CreateWindowExW(0, window_class, caption.c_str(), style, 0, 0, 10, 10, hwnd_,
+                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)),
+                                    GetModuleHandleW(nullptr), nullptr);
+        const ATOM name = GlobalAddAtomW(widen(c.name).c_str());
+        SetPropW(made, kControlNameProperty, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(name)));
+        atoms_.push_back(name);
+        controls_[i] = Made{&c, made};
+    }
+}
+
+RECT FormWindow::pixel_rect(const forms::Control& c) const {
+    int left = c.rect.left, top = c.rect.top;
+    if (!c.container.empty()) {
+        if (const forms::Control* frame = form_.control(c.container)) {
+            left += frame->rect.left;
+            top += frame->rect.top;
         }
     }
-    const int x = twips_to_px(left, dpi_), y = twips_to_px(top, dpi_);
-    return RECT{x, y, x + twips_to_px(c.width, dpi_), y + twips_to_px(c.height, dpi_)};
+    const int x = forms::twips_to_pixels(left, dpi_), y = forms::twips_to_pixels(top, dpi_);
+    return RECT{x, y, x + forms::twips_to_pixels(c.rect.width, dpi_), y + forms::twips_to_pixels(c.rect.height, dpi_)};
 }
 
-void Form::place_controls() {
+void FormWindow::place_controls() {
     drop_fonts();
-    for (const ControlSpec& c : spec_.controls) {
-        HWND control = controls_.at(c.name);
-        const RECT r = pixel_rect(c);
-        SetWindowPos(control, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+    for (const Made& made : controls_) {
+        if (!made.hwnd) continue;
+        const RECT r = pixel_rect(*made.spec);
+        SetWindowPos(made.hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font(c.font)), TRUE);
+        SendMessageW(made.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font(made.spec->font.value_or(form_.font))),
+                     TRUE);
     }
+    // The client area as the layout has it, the menu bar and frame around it.
+    const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE));
+    const int width = forms::twips_to_pixels(form_.client_width, dpi_);
+    const int height = forms::twips_to_pixels(form_.client_height, dpi_);
+    RECT frame{0, 0, width, height};
+    AdjustWindowRectExForDpi(&frame, style, menu_ != nullptr, 0, static_cast<UINT>(dpi_));
+    SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // A menu bar that wraps onto a second line takes from the client area:
+    // the window grows by what is missing.
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    if (client.bottom < height)
+        SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top + height - client.bottom,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
-HFONT Form::font(const FontSpec& spec) {
-    auto found = fonts_.find(spec);
-    if (found != fonts_.end()) return found->second;
+HFONT FormWindow::font(const forms::Font& spec) {
+    const auto key = std::tuple(static_cast<int>(spec.face), spec.points, spec.bold);
+    if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
     LOGFONTW lf{};
     lf.lfHeight = -static_cast<LONG>(std::lround(spec.points * dpi_ / 72.0));
     lf.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
     lf.lfCharSet = SHIFTJIS_CHARSET;
-    lf.lfQuality = DEFAULT_QUALITY;
-    lstrcpynW(lf.lfFaceName, spec.face, LF_FACESIZE);
-    HFONT made = CreateFontIndirectW(&lf);
-    fonts_[spec] = made;
-    return made;
+    lstrcpynW(lf.lfFaceName, widen(forms::family_name(spec.face)).c_str(), LF_FACESIZE);
+    return fonts_[key] = CreateFontIndirectW(&lf);
 }
 
-void Form::drop_fonts() {
-    for (auto& [spec, font] : fonts_) DeleteObject(font);
+void FormWindow::drop_fonts() {
+    for (auto& [key, made] : fonts_) DeleteObject(made);
     fonts_.clear();
 }
 
-HBRUSH Form::brush(COLORREF colour) {
-    auto found = brushes_.find(colour);
-    if (found != brushes_.end()) return found->second;
-    return brushes_[colour] = CreateSolidBrush(colour);
+HBRUSH FormWindow::brush(forms::Colour colour) {
+    const COLORREF key = to_colorref(colour);
+    if (auto found = brushes_.find(key); found != brushes_.end()) return found->second;
+    return brushes_[key] = CreateSolidBrush(key);
 }
 
-HWND Form::control(const std::string& name) const {
-    auto found = controls_.find(name);
-    return found == controls_.end() ? nullptr : found->second;
+HWND FormWindow::control(std::string_view name) const {
+    for (const Made& made : controls_)
+        if (made.spec && made.spec->name == name) return made.hwnd;
+    return nullptr;
 }
 
-const ControlSpec* Form::spec_of(HWND control) const {
-    return static_cast<const ControlSpec*>(GetPropW(control, kSpecProperty));
+std::string_view FormWindow::name_of_id(int id) const {
+    const int index = id - kFirstControlId;
+    if (index < 0 || index >= static_cast<int>(controls_.size())) return {};
+    return form_.controls[static_cast<std::size_t>(index)].name;
 }
 
-void Form::set_text(const std::string& name, const std::wstring& text) {
-    HWND c = control(name);
-    if (!c) return;
-    SetWindowTextW(c, text.c_str());
+std::string_view FormWindow::menu_name_of_id(int id) const {
+    const int index = id - kFirstMenuId;
+    if (index < 0 || index >= static_cast<int>(form_.menu.size())) return {};
+    return form_.menu[static_cast<std::size_t>(index)].name;
 }
 
-std::wstring Form::text(const std::string& name) const {
-    HWND c = control(name);
-    if (!c) return {};
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(c)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(c, text.data(), static_cast<int>(text.size()))));
-    return text;
+std::string_view FormWindow::name_of(HWND child) const {
+    const forms::Control* spec = spec_of(child);
+    return spec ? spec->name : std::string_view();
 }
 
-void Form::set_visible(const std::string& name, bool visible) {
-    if (HWND c = control(name)) ShowWindow(c, visible ? SW_SHOWNA : SW_HIDE);
+const forms::Control* FormWindow::spec_of(HWND child) const {
+    for (const Made& made : controls_)
+        if (made.hwnd == child) return made.spec;
+    return nullptr;
 }
 
-void Form::set_enabled(const std::string& name, bool enabled) {
-    if (HWND c = control(name)) EnableWindow(c, enabled);
-}
-
-void Form::set_align(const std::string& name, Align align) {
-    HWND c = control(name);
-    if (!c) return;
-    LONG_PTR style = GetWindowLongPtrW(c, GWL_STYLE) & ~static_cast<LONG_PTR>(ES_CENTER | ES_RIGHT);
-    if (align == Align::Centre) style |= ES_CENTER;
-    if (align == Align::Right) style |= ES_RIGHT;
-    SetWindowLongPtrW(c, GWL_STYLE, style);
-    InvalidateRect(c, nullptr, TRUE);
-}
-
-HBRUSH Form::control_colours(HDC dc, HWND control) {
-    const ControlSpec* c = spec_of(control);
-    COLORREF background = spec_.background;
-    if (c) {
-        // A control that lets its surroundings show through takes the
-        // colour of the frame it sits in, or of the window.
-        if (c->background != kNoColour) {
-            background = c->background;
-        } else if (!c->frame.empty()) {
-            for (const ControlSpec& frame : spec_.controls)
-                if (frame.name == c->frame && frame.background != kNoColour) background = frame.background;
-        }
-        SetTextColor(dc, c->text_colour);
+void FormWindow::draw(const behaviour::WindowState& state) {
+    drawing_ = true;
+    if (hwnd_) {
+        const std::wstring title = widen(state.title);
+        std::wstring shown(static_cast<std::size_t>(GetWindowTextLengthW(hwnd_)) + 1, L'\0');
+        shown.resize(static_cast<std::size_t>(GetWindowTextW(hwnd_, shown.data(), static_cast<int>(shown.size()))));
+        if (shown != title) SetWindowTextW(hwnd_, title.c_str());
     }
-    SetBkColor(dc, background);
-    return brush(background);
+    for (const auto& [name, s] : state.controls) {
+        HWND c = control(name);
+        if (!c) continue;
+        const forms::Control& spec = *spec_of(c);
+        // Set only what differs: an unchanged text is not redrawn, and the
+        // entry box reports no change the user did not make.
+        const std::wstring text = widen(spec.kind == ControlKind::Frame && s.text.empty() ? spec.caption : s.text);
+        std::wstring shown(static_cast<std::size_t>(GetWindowTextLengthW(c)) + 1, L'\0');
+        shown.resize(static_cast<std::size_t>(GetWindowTextW(c, shown.data(), static_cast<int>(shown.size()))));
+        if (shown != text) {
+            SetWindowTextW(c, text.c_str());
+            InvalidateRect(c, nullptr, TRUE);
+        }
+        if (spec.kind == ControlKind::CheckBox || spec.kind == ControlKind::OptionButton) {
+            const WPARAM tick = s.checked ? BST_CHECKED : BST_UNCHECKED;
+            if (static_cast<WPARAM>(SendMessageW(c, BM_GETCHECK, 0, 0)) != tick) SendMessageW(c, BM_SETCHECK, tick, 0);
+        }
+        if (static_cast<bool>(IsWindowEnabled(c)) != s.enabled) EnableWindow(c, s.enabled);
+        if (static_cast<bool>(IsWindowVisible(c)) != s.visible && IsWindowVisible(hwnd_)) {
+            ShowWindow(c, s.visible ? SW_SHOWNA : SW_HIDE);
+        } else if (!IsWindowVisible(hwnd_)) {
+            // Before the window shows, only the style bit says what will show.
+            LONG_PTR style = GetWindowLongPtrW(c, GWL_STYLE);
+            style = s.visible ? style | WS_VISIBLE : style & ~static_cast<LONG_PTR>(WS_VISIBLE);
+            SetWindowLongPtrW(c, GWL_STYLE, style);
+        }
+    }
+    drawing_ = false;
 }
 
-bool Form::handle(UINT, WPARAM, LPARAM, LRESULT*) { return false; }
+forms::Colour FormWindow::background_of(const forms::Control& c) const {
+    if (c.back) return *c.back;
+    // Transparent: the frame it sits in shows through, or the window.
+    if (!c.container.empty())
+        if (const forms::Control* frame = form_.control(c.container); frame && frame->back) return *frame->back;
+    return form_.back;
+}
 
-LRESULT Form::dispatch(UINT message, WPARAM wparam, LPARAM lparam) {
+HBRUSH FormWindow::control_colours(HDC dc, HWND child) {
+    const forms::Control* c = spec_of(child);
+    const forms::Colour back = c ? background_of(*c) : form_.back;
+    SetBkColor(dc, to_colorref(back));
+    if (c && c->fore) SetTextColor(dc, to_colorref(*c->fore));
+    return brush(back);
+}
+
+void FormWindow::paint_background(HDC dc) {
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    FillRect(dc, &client, brush(form_.back));
+    // A frame with a colour of its own fills its inside.
+    for (const forms::Control& c : form_.controls) {
+        if (c.kind != ControlKind::Frame || !c.back) continue;
+        const RECT r = pixel_rect(c);
+        FillRect(dc, &r, brush(*c.back));
+    }
+}
+
+void FormWindow::draw_picture(const DRAWITEMSTRUCT& item) {
+    // The down arrow: black on its own green, drawn for the DPI in force
+    // from its shape in 96-dpi pixels.
+    HDC dc = item.hDC;
+    const RECT r = item.rcItem;
+    const forms::Control* spec = spec_of(item.hwndItem);
+    FillRect(dc, &r, brush(spec && spec->back ? *spec->back : form_.back));
+    auto px = [this](int layout_px) { return (layout_px * dpi_ + 48) / 96; };
+    HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    const RECT shaft{r.left + px(13), r.top + px(3), r.left + px(21), r.top + px(17)};
+    FillRect(dc, &shaft, black);
+    const POINT head[] = {{r.left + px(5), r.top + px(16)}, {r.left + px(29), r.top + px(16)},
+                          {r.left + px(17), r.top + px(29)}};
+    HGDIOBJ old_brush = SelectObject(dc, black);
+    HGDIOBJ old_pen = SelectObject(dc, GetStockObject(NULL_PEN));
+    Polygon(dc, head, 3);
+    SelectObject(dc, old_pen);
+    SelectObject(dc, old_brush);
+}
+
+void FormWindow::draw_panel(const DRAWITEMSTRUCT& item) {
+    // The panel's lines at the line height the panels were sized for, so
+    // the last lines stay inside whatever the font's own spacing.
+    HDC dc = item.hDC;
+    const forms::Control* spec = spec_of(item.hwndItem);
+    if (!spec) return;
+    FillRect(dc, &item.rcItem, brush(background_of(*spec)));
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(item.hwndItem)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(item.hwndItem, text.data(), static_cast<int>(text.size()))));
+    HGDIOBJ old_font = SelectObject(dc, font(spec->font.value_or(form_.font)));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, spec->fore ? to_colorref(*spec->fore) : GetSysColor(COLOR_WINDOWTEXT));
+    const int line_height = forms::twips_to_pixels(forms::kPanelLineHeightTwips, dpi_);
+    int y = item.rcItem.top;
+    std::size_t start = 0;
+    while (start <= text.size() && y < item.rcItem.bottom) {
+        std::size_t end = text.find(L"\r\n", start);
+        if (end == std::wstring::npos) end = text.size();
+        TextOutW(dc, item.rcItem.left, y, text.data() + start, static_cast<int>(end - start));
+        y += line_height;
+        start = end + 2;
+    }
+    SelectObject(dc, old_font);
+}
+
+LRESULT FormWindow::dispatch(UINT message, WPARAM wparam, LPARAM lparam) {
     LRESULT result = 0;
-    if (handle(message, wparam, lparam, &result)) return result;
+    if (listener_ && listener_(*this, message, wparam, lparam, &result)) return result;
     switch (message) {
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
         case WM_CTLCOLOREDIT:
             return reinterpret_cast<LRESULT>(
                 control_colours(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam)));
-        case WM_ERASEBKGND: {
-            HDC dc = reinterpret_cast<HDC>(wparam);
-            RECT client;
-            GetClientRect(hwnd_, &client);
-            FillRect(dc, &client, brush(spec_.background));
-            // A frame with a colour of its own fills its inside.
-            for (const ControlSpec& c : spec_.controls) {
-                if (c.kind != Kind::Frame || c.background == kNoColour) continue;
-                const RECT r = pixel_rect(c);
-                FillRect(dc, &r, brush(c.background));
-            }
-            paint_extra(dc);
-            return 1;
+        case WM_ERASEBKGND: paint_background(reinterpret_cast<HDC>(wparam)); return 1;
+        case WM_DRAWITEM: {
+            const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
+            const forms::Control* spec = spec_of(item.hwndItem);
+            if (spec && spec->kind == ControlKind::Picture) draw_picture(item);
+            if (spec && spec->kind == ControlKind::TextPanel) draw_panel(item);
+            return TRUE;
         }
         case WM_DPICHANGED: {
             dpi_ = HIWORD(wparam);
             const RECT* suggested = reinterpret_cast<const RECT*>(lparam);
+            SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             place_controls();
-            SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                         suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
-            InvalidateRect(hwnd_, nullptr, TRUE);
             return 0;
         }
         default: break;
@@ -270,21 +418,21 @@ LRESULT Form::dispatch(UINT message, WPARAM wparam, LPARAM lparam) {
     return DefWindowProcW(hwnd_, message, wparam, lparam);
 }
 
-LRESULT CALLBACK Form::window_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT CALLBACK FormWindow::window_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_NCCREATE) {
-        auto* form = static_cast<Form*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
-        form->hwnd_ = hwnd;
-        SetPropW(hwnd, kFormProperty, form);
+        auto* window = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+        window->hwnd_ = hwnd;
+        SetPropW(hwnd, kFormProperty, window);
     }
-    auto* form = static_cast<Form*>(GetPropW(hwnd, kFormProperty));
-    if (!form) return DefWindowProcW(hwnd, message, wparam, lparam);
+    auto* window = static_cast<FormWindow*>(GetPropW(hwnd, kFormProperty));
+    if (!window) return DefWindowProcW(hwnd, message, wparam, lparam);
     if (message == WM_NCDESTROY) {
         RemovePropW(hwnd, kFormProperty);
-        form->hwnd_ = nullptr;
-        form->controls_.clear();
+        window->hwnd_ = nullptr;
+        window->controls_.clear();
         return DefWindowProcW(hwnd, message, wparam, lparam);
     }
-    return form->dispatch(message, wparam, lparam);
+    return window->dispatch(message, wparam, lparam);
 }
 
 }  // namespace parubo::win32

@@ -1,113 +1,96 @@
 #pragma once
-// A window built from a layout in twips: standard controls (STATIC, BUTTON,
-// EDIT) placed, coloured and given fonts at the window's own DPI, and placed
-// again when the window moves to a monitor of another DPI.
+// One window of the program made from its layout data (forms/form.h):
+// standard controls (STATIC, BUTTON, EDIT) placed, coloured and given
+// fonts at the window's own DPI, placed again when it moves to a monitor of
+// another DPI, and drawn from the state the window behaviour keeps.
 #include <windows.h>
 
+#include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include "forms/form.h"
+#include "window_behaviour/answer.h"
 
 namespace parubo::win32 {
 
-// Twips to pixels at `dpi`, rounded to the nearest pixel: 15 twips make one
-// pixel at 96 dpi.
-constexpr int twips_to_px(int twips, int dpi) { return (twips * dpi + 720) / 1440; }
-
-enum class Kind { Label, Button, Edit, Frame, CheckBox, OptionButton, Picture };
-enum class Align { Left, Centre, Right };
-
-struct FontSpec {
-    const wchar_t* face = L"ＭＳ Ｐゴシック";
-    double points = 9;
-    bool bold = false;
-    bool operator<(const FontSpec& other) const;
-};
-
-// The window property that holds a control's name as a global atom.
+// The window property that holds a control's name as a global atom, so that
+// another program (a test, an automation tool) reads it with GetProp and
+// GlobalGetAtomName.
 inline constexpr wchar_t kControlNameProperty[] = L"parubo.name";
 
-inline constexpr COLORREF kNoColour = 0xFFFFFFFF;
+// The control id of the n-th control of a form, and of its n-th menu entry.
+inline constexpr int kFirstControlId = 100;
+inline constexpr int kFirstMenuId = 1000;
 
-// One control. The rectangle is in twips; inside a frame, relative to the
-// frame (`frame` names it), else to the window's client area.
-struct ControlSpec {
-    std::string name;  // the control's name (ASCII), kept as its window property kControlNameProperty
-    Kind kind = Kind::Label;
-    std::wstring caption;
-    int left = 0, top = 0, width = 0, height = 0;
-    FontSpec font;
-    COLORREF background = kNoColour;  // kNoColour: the window's (or frame's) colour shows through
-    COLORREF text_colour = RGB(0, 0, 0);
-    Align align = Align::Left;
-    bool border = false;
-    bool visible = true;
-    bool tab_stop = false;
-    bool group = false;  // starts a group of option buttons
-    std::string frame;   // name of the enclosing frame, "" for none
-    int id = 0;          // the control's command id
-};
-
-struct FormSpec {
-    const wchar_t* window_class;
-    std::wstring caption;
-    int client_width = 0, client_height = 0;  // twips
-    COLORREF background = RGB(255, 255, 255);
-    FontSpec font;  // the window's default font
-    std::vector<ControlSpec> controls;
-};
-
-class Form {
+class FormWindow {
 public:
-    explicit Form(FormSpec spec) : spec_(std::move(spec)) {}
-    virtual ~Form();
-    Form(const Form&) = delete;
-    Form& operator=(const Form&) = delete;
+    // What the window tells its owner: a message it received, before the
+    // window's own handling; true with *result set when it is handled.
+    using Listener = std::function<bool(FormWindow&, UINT, WPARAM, LPARAM, LRESULT*)>;
 
-    // Creates the window and its controls, sized for the DPI of the monitor
-    // it opens on. `owner`: the window it stays above, or none.
-    HWND create(HWND owner, DWORD style, DWORD ex_style = 0, HMENU menu = nullptr);
+    FormWindow(const forms::Form& form, Listener listener);
+    ~FormWindow();
+    FormWindow(const FormWindow&) = delete;
+    FormWindow& operator=(const FormWindow&) = delete;
+
+    // Creates the window hidden, sized for the DPI of its monitor and placed
+    // beside `owner` (none: where Windows puts new windows). `state` says
+    // which text panels scroll.
+    HWND create(HWND owner, const behaviour::WindowState& state);
     HWND hwnd() const { return hwnd_; }
-    HWND control(const std::string& name) const;
+    const forms::Form& form() const { return form_; }
     int dpi() const { return dpi_; }
-    const FormSpec& spec() const { return spec_; }
 
-    void set_text(const std::string& name, const std::wstring& text);
-    std::wstring text(const std::string& name) const;
-    void set_visible(const std::string& name, bool visible);
-    void set_enabled(const std::string& name, bool enabled);
-    void set_align(const std::string& name, Align align);
+    HWND control(std::string_view name) const;
+    // The control's name for a control id or a child window; empty for none.
+    std::string_view name_of_id(int id) const;
+    std::string_view name_of(HWND child) const;
+    std::string_view menu_name_of_id(int id) const;
 
-    // The window procedure shared by every form; forwards to handle().
+    // Shows every control as `state` has it: text, visibility, enabled, tick.
+    void draw(const behaviour::WindowState& state);
+    // Whether draw() is setting the controls (the changes are not the user's).
+    bool drawing() const { return drawing_; }
+
+    static void register_class(HICON icon);
     static LRESULT CALLBACK window_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
-    static void register_class(const wchar_t* name, HICON icon);
-
-protected:
-    // A form's own handling; returns true with *result set when handled.
-    virtual bool handle(UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result);
-    // A control's colours: the brush it is drawn on.
-    HBRUSH control_colours(HDC dc, HWND control);
-    virtual void paint_extra(HDC) {}
 
 private:
-    void create_controls();
+    struct Made {
+        const forms::Control* spec;
+        HWND hwnd;
+    };
+
+    void create_controls(const behaviour::WindowState& state);
+    HMENU create_menu();
     void place_controls();
-    RECT pixel_rect(const ControlSpec& control) const;
-    HFONT font(const FontSpec& spec);
-    HBRUSH brush(COLORREF colour);
-    const ControlSpec* spec_of(HWND control) const;
+    RECT pixel_rect(const forms::Control& control) const;
+    HFONT font(const forms::Font& font);
+    HBRUSH brush(forms::Colour colour);
+    const forms::Control* spec_of(HWND control) const;
+    forms::Colour background_of(const forms::Control& control) const;
+    HBRUSH control_colours(HDC dc, HWND control);
+    void paint_background(HDC dc);
+    void draw_picture(const DRAWITEMSTRUCT& item);
+    void draw_panel(const DRAWITEMSTRUCT& item);
     void drop_fonts();
     LRESULT dispatch(UINT message, WPARAM wparam, LPARAM lparam);
 
-    FormSpec spec_;
+    const forms::Form& form_;
+    Listener listener_;
     HWND hwnd_ = nullptr;
+    HMENU menu_ = nullptr;
     int dpi_ = 96;
-    std::map<std::string, HWND> controls_;
-    std::map<FontSpec, HFONT> fonts_;
+    bool drawing_ = false;
+    std::vector<Made> controls_;  // in the layout data's order
+    std::map<std::tuple<int, double, bool>, HFONT> fonts_;
     std::map<COLORREF, HBRUSH> brushes_;
+    std::vector<ATOM> atoms_;  // the controls' names, given back when the window goes
 };
 
-// The DPI of a window's monitor (96 where the system cannot say).
-int window_dpi(HWND hwnd);
+COLORREF to_colorref(forms::Colour colour);
 
 }  // namespace parubo::win32

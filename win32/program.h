@@ -1,63 +1,57 @@
 #pragma once
-// The Windows program: its windows, the shared values they work on, and the
-// message loop. main() (app/win32_main.cpp) runs run_program().
+// The Windows program: a thin skin over the window behaviour. It makes each
+// window from its layout data, turns Win32 messages into the behaviour's
+// events, and carries out its answers: draw, focus, beep, message boxes,
+// windows opened and closed.
 #include <windows.h>
 
+#include <array>
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "settings_file/settings_store.h"
+#include "form.h"
 #include "window/module1.h"
+#include "window_behaviour/program_behaviour.h"
 
 namespace parubo::win32 {
-
-class HONGAMEN;
-class JOGAI;
-class Form;
 
 class Program {
 public:
     Program(Module1& module, std::filesystem::path settings_folder);
     ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
-    Module1& module() { return module_; }
-    const std::filesystem::path& settings_folder() const { return settings_folder_; }
-
-    // Shows the main window, creating it (its load) when there is none,
-    // and activates it.
-    void show_main_window();
-    void open_settings_dialog();
-    bool is_settings_dialog(HWND window) const;
-    bool is_main_window(HWND window) const;
-    // The settings dialog went: by ＯＫ or ｷｬﾝｾﾙ (`by_button`) or by its
-    // title bar. The main window becomes active and reloads the settings.
-    void settings_dialog_left(bool by_button);
-    // 終了: every window closes; nothing is saved.
-    void end_program();
-    // A window of the program was destroyed; the program ends with the last.
-    void main_window_gone();
-
-    // Messages about the settings file: each load problem is said once a run.
-    void report_load_problem(const LoadResult& loaded);
-    void report_save_failure(HWND owner, const SaveResult& result);
-
+    // Opens the main window and runs until the program ends; the exit status.
     int run();
 
 private:
-    bool translate(MSG& msg);
+    using WindowId = behaviour::WindowId;
 
-    Module1& module_;
-    std::filesystem::path settings_folder_;
-    std::unique_ptr<HONGAMEN> main_window_;
-    std::unique_ptr<JOGAI> settings_dialog_;
+    void send(const behaviour::Event& event);
+    void carry_out(const behaviour::Answer& answer);
+    FormWindow* window(WindowId id) const;
+    WindowId id_of(const FormWindow& window) const;
+    void open_window(WindowId id);
+    void run_modal(WindowId id);
+    void close_window(WindowId id);
+    void show_message(const behaviour::Message& message);
+    bool listen(FormWindow& window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result);
+    bool command(FormWindow& window, WPARAM wparam, LPARAM lparam);
+    bool translate(MSG& msg);
+    static LRESULT CALLBACK entry_box_procedure(HWND box, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                                DWORD_PTR self);
+
+    behaviour::ProgramBehaviour behaviour_;
+    std::array<std::unique_ptr<FormWindow>, 5> windows_;
+    std::array<HWND, 5> focus_before_leaving_{};
     // Windows already destroyed, deleted once the message that destroyed
     // them has been handled.
-    std::vector<std::unique_ptr<Form>> retired_;
+    std::vector<std::unique_ptr<FormWindow>> retired_;
+    std::vector<behaviour::Message> deferred_messages_;
     HACCEL accelerators_ = nullptr;
-    std::set<LoadProblem> reported_problems_;
 };
 
 // The folder of the running executable, where SE.DAT lives.
@@ -65,8 +59,5 @@ std::filesystem::path executable_folder();
 
 // The program's start: `arguments` are those after the program's name.
 int run_program(const std::vector<std::wstring>& arguments);
-
-// Registers the program's window classes with its icon.
-void register_window_classes();
 
 }  // namespace parubo::win32

@@ -1,0 +1,50 @@
+#include "accessibility.h"
+
+#include <initguid.h>
+#include <objbase.h>
+#include <oleacc.h>
+
+#include "text.h"
+
+namespace parubo::win32 {
+
+namespace {
+
+// The system's annotation service, made once; none where the system has
+// no such service (then the controls keep the names Windows gives them).
+IAccPropServices* annotations() {
+    static IAccPropServices* services = [] {
+        IAccPropServices* made = nullptr;
+        if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) return made;
+        if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                                    reinterpret_cast<void**>(&made))))
+            made = nullptr;
+        return made;
+    }();
+    return services;
+}
+
+void annotate(IAccPropServices* services, HWND control, const MSAAPROPID& property, const std::string& value) {
+    if (value.empty()) {
+        services->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                 const_cast<MSAAPROPID*>(&property), 1);
+        return;
+    }
+    std::wstring text = widen(value);
+    services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property, text.data());
+}
+
+}  // namespace
+
+void describe_controls(const FormWindow& window, const behaviour::WindowState& state) {
+    IAccPropServices* services = annotations();
+    if (!services) return;
+    for (const auto& [name, s] : state.controls) {
+        HWND control = window.control(name);
+        if (!control) continue;
+        annotate(services, control, PROPID_ACC_NAME, s.accessible_name);
+        annotate(services, control, PROPID_ACC_DESCRIPTION, s.accessible_description);
+    }
+}
+
+}  // namespace parubo::win32
