@@ -398,6 +398,14 @@ LRESULT FormWindow::dispatch(UINT message, WPARAM wparam, LPARAM lparam) {
             return reinterpret_cast<LRESULT>(
                 control_colours(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam)));
         case WM_ERASEBKGND: paint_background(reinterpret_cast<HDC>(wparam)); return 1;
+        case DM_GETDEFID: {
+            // Enter presses the push button that has the focus; elsewhere
+            // there is no default button.
+            HWND focus = GetFocus();
+            const forms::Control* spec = focus ? spec_of(focus) : nullptr;
+            if (!spec || spec->kind != ControlKind::Button) return 0;
+            return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
+        }
         case WM_DRAWITEM: {
             const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
             const forms::Control* spec = spec_of(item.hwndItem);
