@@ -36,14 +36,20 @@ void annotate(IAccPropServices* services, HWND control, const MSAAPROPID& proper
 
 }  // namespace
 
-void describe_controls(const FormWindow& window, const behaviour::WindowState& state) {
+void describe_controls(FormWindow& window, const behaviour::WindowState& state) {
     IAccPropServices* services = annotations();
     if (!services) return;
     for (const auto& [name, s] : state.controls) {
         HWND control = window.control(name);
         if (!control) continue;
-        annotate(services, control, PROPID_ACC_NAME, s.accessible_name);
-        annotate(services, control, PROPID_ACC_DESCRIPTION, s.accessible_description);
+        // Only changes reach the service.
+        auto [place, is_new] = window.described.try_emplace(name);
+        auto& [given_name, given_description] = place->second;
+        if (is_new || given_name != s.accessible_name) annotate(services, control, PROPID_ACC_NAME, s.accessible_name);
+        if (is_new || given_description != s.accessible_description)
+            annotate(services, control, PROPID_ACC_DESCRIPTION, s.accessible_description);
+        given_name = s.accessible_name;
+        given_description = s.accessible_description;
     }
 }
 

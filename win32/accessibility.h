@@ -9,6 +9,6 @@ namespace parubo::win32 {
 
 // Sets the accessible name and description of every control of `window`
 // that `state` gives one; once a name is set it is updated when it changes.
-void describe_controls(const FormWindow& window, const behaviour::WindowState& state);
+void describe_controls(FormWindow& window, const behaviour::WindowState& state);
 
 }  // namespace parubo::win32

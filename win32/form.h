@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "forms/form.h"
@@ -54,6 +55,9 @@ public:
     void draw(const behaviour::WindowState& state);
     // Whether draw() is setting the controls (the changes are not the user's).
     bool drawing() const { return drawing_; }
+
+    // The accessible name and description each control was given last.
+    std::map<std::string, std::pair<std::string, std::string>> described;
 
     static void register_class(HICON icon);
     static LRESULT CALLBACK window_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
