@@ -53,10 +53,9 @@ void caption_label(QLabel* label, const QString& caption) { label->setProperty(k
 void describe_main_window(const HongamenControls& c) {
     install_factory_once();
 
+    // The entry box's description, and the buttons' (the result on show),
+    // come from the window's behaviour with the rest of its state.
     c.Text1->setAccessibleName(QStringLiteral("年月日"));
-    // The instruction lines about typing, as they stand on the window.
-    c.Text1->setAccessibleDescription(
-        (c.label(18)->text().trimmed() + QLatin1Char(' ') + c.label(17)->text().trimmed()).simplified());
     c.label(10)->setBuddy(c.Text1);
     c.label(11)->setBuddy(c.label(3));
     c.Image1->setAccessibleName(QStringLiteral("↓"));
@@ -67,17 +66,6 @@ void describe_main_window(const HongamenControls& c) {
     caption_label(c.label(4), QStringLiteral("パルボの曜日"));
     for (int line = 1; line <= 5; ++line) caption_label(c.label(4 + line), QStringLiteral("休日内容 %1").arg(line));
     caption_label(c.label(19), QStringLiteral("年表示"));
-}
-
-void announce_result(const HongamenControls& c) {
-    QStringList result;
-    for (int n : {3, 4, 5, 6, 7, 8, 9})
-        if (!c.label(n)->text().trimmed().isEmpty()) result << c.label(n)->text().trimmed();
-    const QString summary =
-        result.isEmpty() ? QString() : QStringLiteral("パルボ：") + result.join(QStringLiteral("、"));
-    // A label whose text changes tells assistive technology by itself; the
-    // buttons' descriptions are what is read with the focus.
-    for (QPushButton* button : {c.Command1, c.Command4, c.Command5}) button->setAccessibleDescription(summary);
 }
 
 void expose_as_dialog(QWidget* window) {

@@ -15,11 +15,6 @@ namespace parubo::ui {
 // パルボ： to the entry box and the result.
 void describe_main_window(const HongamenControls& c);
 
-// Makes the result on show the description of the buttons that hold the
-// focus while it is on show, so moving to ﾘｾｯﾄ after Enter, or stepping a
-// month, reads the new result with the button.
-void announce_result(const HongamenControls& c);
-
 // Exposes a top-level widget that acts as a dialog with the dialog role.
 void expose_as_dialog(QWidget* window);
 

@@ -6,13 +6,25 @@
 
 namespace parubo::ui {
 
+namespace {
+
+behaviour::ActivationRule::WindowKey key_of(const QObject* window) {
+    return reinterpret_cast<behaviour::ActivationRule::WindowKey>(window);
+}
+
+}  // namespace
+
 ActivationTracker::ActivationTracker(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
 
 ActivationTracker::~ActivationTracker() { qApp->removeEventFilter(this); }
 
 void ActivationTracker::watch(QWidget* window, std::function<void()> on_activation) {
-    watched_.insert(window, Watched{std::move(on_activation), false});
-    connect(window, &QObject::destroyed, this, [this](QObject* gone) { watched_.remove(gone); });
+    watched_.insert(window, std::move(on_activation));
+    rule_.forget(key_of(window));
+    connect(window, &QObject::destroyed, this, [this](QObject* gone) {
+        watched_.remove(gone);
+        rule_.forget(key_of(gone));
+    });
 }
 
 bool ActivationTracker::eventFilter(QObject* watched, QEvent* event) {
@@ -27,34 +39,23 @@ bool ActivationTracker::eventFilter(QObject* watched, QEvent* event) {
 
 void ActivationTracker::window_activated(QWidget* window) {
     if (qobject_cast<QMessageBox*>(window)) {
-        last_source_ = Source::MessageBox;
-        last_window_ = window;
+        rule_.message_box_activated();
         return;
     }
-    auto found = watched_.find(window);
-    if (found == watched_.end()) return;  // a window that is not one of ours does not move the activation
-
-    const bool first_showing = !found->activated_once;
-    const bool from_other_program_window = last_source_ == Source::ProgramWindow && last_window_ != window;
-    if (first_showing || from_other_program_window) {
-        run(window);
-        return;
-    }
-    last_source_ = Source::ProgramWindow;
-    last_window_ = window;
+    // A window that is not one of ours does not move the activation.
+    if (!watched_.contains(window)) return;
+    if (rule_.activated(key_of(window))) run(window);
 }
 
 void ActivationTracker::returned_to(QWidget* window) {
-    if (watched_.contains(window)) run(window);
+    if (!watched_.contains(window)) return;
+    rule_.returned_to(key_of(window));
+    run(window);
 }
 
 void ActivationTracker::run(QWidget* window) {
-    Watched& watched = watched_[window];
-    watched.activated_once = true;
-    last_source_ = Source::ProgramWindow;
-    last_window_ = window;
     // Copied: the handler may open windows that change watched_.
-    const std::function<void()> on_activation = watched.on_activation;
+    const std::function<void()> on_activation = watched_.value(window);
     if (on_activation) on_activation();
 }
 

@@ -1,16 +1,16 @@
 #pragma once
-// Decides when one of the program's windows counts as activated.
-//
-// A window's own activation runs at its first showing and each time it
-// becomes the active window coming from another of the program's windows.
-// Returning from another program, or the closing of a message box, is no
-// activation. Qt sends WindowActivate in all these cases, so the tracker
-// remembers which of the program's windows (or message boxes) was active last.
+// Decides when one of the program's windows counts as activated, by the
+// engine's activation rule (window_behaviour/activation_rule.h): a window's
+// own activation runs at its first showing and each time it becomes the
+// active window coming from another of the program's windows; returning from
+// another program, or the closing of a message box, is no activation. Qt
+// sends WindowActivate in all these cases; the tracker hands them to the rule.
 #include <QHash>
 #include <QObject>
-#include <QPointer>
 #include <QWidget>
 #include <functional>
+
+#include "window_behaviour/activation_rule.h"
 
 namespace parubo::ui {
 
@@ -34,18 +34,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Source { None, ProgramWindow, MessageBox };
-
     void window_activated(QWidget* window);
     void run(QWidget* window);
 
-    struct Watched {
-        std::function<void()> on_activation;
-        bool activated_once = false;
-    };
-    QHash<QObject*, Watched> watched_;
-    Source last_source_ = Source::None;
-    QPointer<QWidget> last_window_;
+    QHash<QObject*, std::function<void()>> watched_;
+    behaviour::ActivationRule rule_;
 };
 
 }  // namespace parubo::ui

@@ -3,34 +3,19 @@
 // "ＭＳ ゴシック" and "ＭＳ Ｐゴシック"; where they are missing, the fonts
 // are made with the IPA fonts' own names (see install_fonts).
 #include <QColor>
+#include <QByteArray>
 #include <QFont>
 #include <QString>
+
+#include "forms/form.h"
 
 class QWidget;
 
 namespace parubo::ui {
 
-inline const QString kFixedPitchFamily = QStringLiteral("ＭＳ ゴシック");
-inline const QString kProportionalFamily = QStringLiteral("ＭＳ Ｐゴシック");
+inline const QString kFixedPitchFamily = QString::fromUtf8(forms::family_name(forms::FontFace::MsGothic));
+inline const QString kProportionalFamily = QString::fromUtf8(forms::family_name(forms::FontFace::MsPGothic));
 
-// The colours of the windows, each named for where it is used.
-namespace colours {
-// Main window: the client area and its frames, its labels, the entry box,
-// and the square behind the down arrow.
-inline const QColor kMainWindow(192, 255, 192);
-inline const QColor kMainWindowLabels(255, 255, 255);
-inline const QColor kEntryBox(192, 255, 255);
-inline const QColor kArrowBackground(185, 255, 185);
-// Settings dialog: the dialog, and its frames, check boxes and options.
-inline const QColor kSettingsDialog(255, 224, 192);
-inline const QColor kSettingsControls(255, 255, 192);
-// Explanation and holiday list: blue windows with yellow text panels.
-inline const QColor kReferenceWindow(192, 192, 255);
-inline const QColor kReferencePanel(255, 255, 192);
-// Version window: yellow text straight on dark blue.
-inline const QColor kVersionWindow(0, 0, 192);
-inline const QColor kVersionText(255, 255, 0);
-}  // namespace colours
 
 // Call once after the QApplication exists and before any window is built:
 // registers the substitutions, picks the installed families and makes ＭＳ Ｐゴシック 9 pt the default font

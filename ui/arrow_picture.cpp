@@ -5,6 +5,8 @@
 #include <QPolygonF>
 
 #include "appearance.h"
+#include "form_builder.h"
+#include "forms/windows.h"
 
 namespace parubo::ui {
 
@@ -15,7 +17,7 @@ namespace {
 QPixmap down_arrow_picture(qreal ratio) {
     QPixmap picture(QSize(qRound(34 * ratio), qRound(32 * ratio)));
     picture.setDevicePixelRatio(ratio);
-    picture.fill(colours::kArrowBackground);
+    picture.fill(to_qcolor(forms::colours::kArrowBackground));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSpacerItem>
 
 namespace parubo::ui {
@@ -31,10 +32,13 @@ void leave_room_for_title(QMessageBox& box) {
 }  // namespace
 
 void show_check_message(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, kMessageTitle, text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    leave_room_for_title(box);
-    box.exec();
+    // Made on the heap and guarded: should the window under it go while it
+    // is up, the box goes with it and is not deleted a second time.
+    QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Warning, kMessageTitle, text, QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    leave_room_for_title(*box);
+    box->exec();
+    delete box.data();
 }
 
 }  // namespace parubo::ui

@@ -1,16 +1,16 @@
 #pragma once
 // HONGAMEN, the main window: the date entry, the results, the settings on
-// show, the month buttons, ﾘｾｯﾄ and 終了, and the menu. All calculation is
-// done by the engine; this window routes events and shows texts.
+// show, the month buttons, ﾘｾｯﾄ and 終了, and the menu. What it does is the
+// engine's MainWindowBehaviour; this window turns Qt's events into the
+// behaviour's events, draws its controls' states and carries out its answers.
 #include <QMainWindow>
 #include <filesystem>
 #include <string>
 
 #include "hongamen_layout.h"
-#include "window/module1.h"
-#include "window/month_stepping.h"
-#include "window/resolution.h"
 #include "settings_file/settings_store.h"
+#include "window/module1.h"
+#include "window_behaviour/main_window.h"
 
 class QInputMethodEvent;
 class QKeyEvent;
@@ -35,7 +35,7 @@ public:
     void Command1_Click();
 
     const HongamenControls& controls() const { return c_; }
-    int SAINYURYOKU() const { return SAINYURYOKU_; }
+    int SAINYURYOKU() const { return behaviour_.SAINYURYOKU(); }
 
 signals:
     // Sent right after Reset sounds the alert beep.
@@ -53,37 +53,29 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Hands an event to the behaviour and carries out its answer.
+    void send(const behaviour::Event& event);
+    // Draws every control from the behaviour's state, then carries out the
+    // one-off actions: focus, beep, message box, modal windows, requests.
+    void carry_out(const behaviour::Answer& answer);
+    void draw();
     // Key down in Text1; true when the key is used up here.
     bool entry_box_key_down(QKeyEvent* key);
     // Text from an input method in Text1: finished text is typed as keys
     // are; a composition is not shown. Always used up here.
     bool entry_box_input_method(QInputMethodEvent* event);
-    // The first key after the box was brought back empties it.
-    void start_fresh_entry_if_due();
-    void enter_pressed();
-    void delete_pressed();
-    void label1_clicked();
-    void step(StepDirection direction);
-
-    void show_result_labels(const std::string& label1, const std::string& label2, const ResultLabels& results);
-    void show_settings_on_display();
-    void bring_back_entry_box();
-    void disable_month_buttons();
 
     void open_explanation_window();
-    // The holidays of the calendar in force for the holiday list; empty for
-    // the window's own calendar, whose list is fixed text.
-    QString holiday_list_of_calendar() const;
     void open_version_window();
     // After a modal window or a message box closes, make sure this window is
     // the active one again even where no window manager does it.
     void take_back_activation();
 
-    Module1& m_;
+    behaviour::MainWindowBehaviour behaviour_;
     std::filesystem::path settings_folder_;
     ActivationTracker& activation_;
     HongamenControls c_;
-    int SAINYURYOKU_ = 0;
+    bool drawing_ = false;
 };
 
 }  // namespace parubo::ui

@@ -1,7 +1,9 @@
 #pragma once
-// The controls of the main window, laid out to the twip. Building them sets
-// names, captions, fonts, colours, borders, alignment, starting visibility
-// and tab order; behaviour is wired by HONGAMEN.
+// The controls of the main window, built from its layout data
+// (forms::HONGAMEN()): names, captions, fonts, colours, borders, alignment,
+// starting visibility, the menu and the tab order; behaviour is wired by HONGAMEN.
+#include <QHash>
+#include <QString>
 #include <array>
 
 class QAction;
@@ -9,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QMainWindow;
 class QPushButton;
+class QWidget;
 
 namespace parubo::ui {
 
@@ -24,6 +27,7 @@ struct HongamenControls {
     QAction* M3 = nullptr;            // ﾍﾙﾌﾟ(&H)
     QAction* M31 = nullptr;           // 説明(&H)
     QAction* M33 = nullptr;           // ﾊﾞｰｼﾞｮﾝ情報(&V)
+    QHash<QString, QWidget*> controls;  // every control by name, frames included
 
     QLabel* label(int number) const { return labels.at(static_cast<std::size_t>(number)); }
 };

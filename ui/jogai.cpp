@@ -2,111 +2,108 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <QLabel>
-
 #include "activation_tracker.h"
-#include "controls.h"
-#include "twips.h"
-#include "window/chosen_calendar.h"
+#include "form_builder.h"
+#include "forms/windows.h"
 #include "replace_question.h"
-#include "window/settings_procedures.h"
 
 namespace parubo::ui {
 
 namespace {
 
-// The day class of each check box, Check1 to Check4.
-constexpr DayClass kDayClassOfBox[] = {DayClass::Saturday, DayClass::Sunday, DayClass::Holiday, DayClass::NewYear};
+using behaviour::WindowId;
 
-// A box is moved only by the value 0 and by its class's own bit value.
-void mirror(QAbstractButton* button, ClassShown shown) {
-    if (shown == ClassShown::NotExcluded) button->setChecked(false);
-    if (shown == ClassShown::Excluded) button->setChecked(true);
-}
+QString from_utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
 JOGAI::JOGAI(Module1& module, std::filesystem::path settings_folder, ActivationTracker& activation)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
-      m_(module),
-      settings_folder_(std::move(settings_folder)),
+      behaviour_(module, std::move(settings_folder)),
       c_(build_jogai_controls(this)) {
     setObjectName(QStringLiteral("JOGAI"));
     setAttribute(Qt::WA_DeleteOnClose);
 
+    // The note of a calendar whose day classes are fixed is made only where
+    // it shows.
+    if (behaviour_.control("FixedClassesNote").visible) {
+        QWidget* note = build_control(this, *forms::JOGAI().control("FixedClassesNote"));
+        c_.controls.insert(note->objectName(), note);
+    }
+    draw();
+
     // toggled, not clicked: a box set by the activation stores its value too,
     // while a box nobody touches stores nothing.
-    if (m_.chosen_calendar && m_.chosen_calendar->classes_fixed())
-        show_fixed_classes(QString::fromStdString(std::string(m_.chosen_calendar->fixed_classes_note())));
-    for (int n = 1; n <= 4 && !classes_fixed_; ++n) {
-        const DayClass day_class = kDayClassOfBox[n - 1];
-        connect(c_.check(n), &QCheckBox::toggled, this,
-                [this, day_class](bool ticked) { set_class_excluded(m_, day_class, ticked); });
+    for (QAbstractButton* choice : {static_cast<QAbstractButton*>(c_.check(1)), static_cast<QAbstractButton*>(c_.check(2)),
+                                    static_cast<QAbstractButton*>(c_.check(3)), static_cast<QAbstractButton*>(c_.check(4)),
+                                    static_cast<QAbstractButton*>(c_.Option1), static_cast<QAbstractButton*>(c_.Option2)}) {
+        const std::string control = choice->objectName().toStdString();
+        connect(choice, &QAbstractButton::toggled, this,
+                [this, control](bool on) { send(behaviour::Toggled{WindowId::Settings, control, on}); });
     }
-    connect(c_.Option1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) m_.NENHYOJI = kWesternYears;
-    });
-    connect(c_.Option2, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) m_.NENHYOJI = kEraYears;
-    });
-    connect(c_.Command1, &QPushButton::clicked, this, &JOGAI::ok_clicked);
-    connect(c_.Command2, &QPushButton::clicked, this, &JOGAI::cancel_clicked);
+    for (QPushButton* button : {c_.Command1, c_.Command2}) {
+        const std::string control = button->objectName().toStdString();
+        connect(button, &QPushButton::clicked, this,
+                [this, control] { send(behaviour::Command{WindowId::Settings, control}); });
+    }
 
     activation.watch(this, [this] { run_activation(); });
 }
 
-void JOGAI::show_fixed_classes(const QString& note) {
-    classes_fixed_ = true;
-    for (int n = 1; n <= 4; ++n) {
-        c_.check(n)->setChecked(true);
-        c_.check(n)->setEnabled(false);
-    }
-    QLabel* label = make_label(this, QStringLiteral("FixedClassesNote"), note, twips_rect(1560, 240, 1020, 1560));
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+void JOGAI::run_activation() { carry_out(behaviour_.activation()); }
+
+void JOGAI::send(const behaviour::Event& event) {
+    const behaviour::Answer answer = behaviour_.handle(event);
+    if (!drawing_) carry_out(answer);
 }
 
-void JOGAI::run_activation() {
-    for (int n = 1; n <= 4 && !classes_fixed_; ++n) mirror(c_.check(n), class_shown(m_, kDayClassOfBox[n - 1]));
-    if (value_of(m_.NENHYOJI) == kWesternYears)
-        c_.Option1->setChecked(true);
-    else if (value_of(m_.NENHYOJI) == kEraYears)
-        c_.Option2->setChecked(true);
+void JOGAI::draw() {
+    drawing_ = true;
+    for (const auto& [name, state] : behaviour_.state().controls)
+        draw_control(c_.controls.value(QString::fromStdString(name)), state);
+    drawing_ = false;
 }
 
-void JOGAI::ok_clicked() {
-    SaveResult saved = KAKIKOMI(m_, settings_folder_);
-    if (saved.status == SaveResult::Status::Unreadable) {
-        // The engine left a file it cannot read alone; the user may have it
-        // replaced, the old one kept beside it, or stay to mend it.
-        if (!ask_to_replace_unreadable_file(this, saved)) return;
-        saved = KAKIKOMI(m_, settings_folder_, UnreadableFile::Replace);
-    }
-    if (!saved.saved() && saved.status != SaveResult::Status::Failed) {
-        // Refused with the file untouched: the dialog stays, to cancel.
-        emit saveRefused(saved);
+void JOGAI::carry_out(const behaviour::Answer& answer) {
+    draw();
+    if (answer.message) {
+        const bool replace = ask_to_replace_unreadable_file(this, from_utf8(answer.message->text));
+        carry_out(behaviour_.handle(
+            behaviour::MessageClosed{replace ? behaviour::MessageAnswer::Replace : behaviour::MessageAnswer::Keep}));
         return;
     }
-    m_.MODORI = Modori::SettingsConfirmed;
-    if (saved.status != SaveResult::Status::Saved || saved.old_file_kept) emit saveFailed(saved);
-    leave_by(LeftBy::Ok);
-}
-
-void JOGAI::cancel_clicked() {
-    m_.MODORI = Modori::SettingsCancelled;
-    leave_by(LeftBy::Cancel);
-}
-
-void JOGAI::leave_by(LeftBy how) {
-    left_by_ = how;
-    close();
+    const behaviour::Requests& requests = answer.requests;
+    if (requests.save_refused || requests.save_failed) {
+        // Told by whoever owns the dialog, before it goes on (and is left).
+        if (requests.save_refused) emit saveRefused(*requests.save_refused);
+        if (requests.save_failed) emit saveFailed(*requests.save_failed);
+        carry_out(behaviour_.told());
+        return;
+    }
+    if (requests.left) {
+        left_by_ = static_cast<LeftBy>(*requests.left);
+        leaving_ = true;
+        close();
+    }
 }
 
 void JOGAI::closeEvent(QCloseEvent* event) {
+    if (!leaving_) {
+        // The title bar's close box: left as the behaviour says, or not at
+        // all while a message box is up over the dialog.
+        const behaviour::Answer answer = behaviour_.handle(behaviour::Closed{WindowId::Settings});
+        if (!answer.requests.left) {
+            event->ignore();
+            return;
+        }
+        left_by_ = LeftBy::TitleBar;
+        leaving_ = true;
+    }
     QWidget::closeEvent(event);
     emit left(left_by_);
 }

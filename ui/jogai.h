@@ -1,15 +1,18 @@
 #pragma once
 // JOGAI, the settings dialog: which day classes are non-business days and how
-// years are shown. It changes the values in memory at once, does not block
-// the main window, and tells the main window through MODORI how it was left.
-// It knows nothing of the other windows: it says through signals that it was
-// left or that a save failed.
+// years are shown. What it does is the engine's SettingsDialogBehaviour: it
+// changes the values in memory at once, does not block the main window, and
+// tells the main window through MODORI how it was left. This window turns
+// Qt's events into the behaviour's, draws its state and carries out its
+// answers. It knows nothing of the other windows: it says through signals
+// that it was left or that a save failed.
 #include <QWidget>
 #include <filesystem>
 
 #include "jogai_layout.h"
-#include "window/module1.h"
 #include "settings_file/settings_store.h"
+#include "window/module1.h"
+#include "window_behaviour/settings_dialog.h"
 
 class QCloseEvent;
 
@@ -20,7 +23,8 @@ class ActivationTracker;
 class JOGAI : public QWidget {
     Q_OBJECT
 public:
-    // How the dialog was left: ＯＫ, ｷｬﾝｾﾙ, or the title bar's close box.
+    // How the dialog was left: ＯＫ, ｷｬﾝｾﾙ, or the title bar's close box
+    // (in the order of behaviour::LeftBy).
     enum class LeftBy { Ok, Cancel, TitleBar };
     Q_ENUM(LeftBy)
 
@@ -47,18 +51,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void ok_clicked();
-    void cancel_clicked();
-    void leave_by(LeftBy how);
-    // The calendar in force fixes the day classes: the boxes show them
-    // ticked and disabled, with a note, and never write the settings.
-    void show_fixed_classes(const QString& note);
+    void send(const behaviour::Event& event);
+    void draw();
+    void carry_out(const behaviour::Answer& answer);
 
-    Module1& m_;
-    std::filesystem::path settings_folder_;
+    behaviour::SettingsDialogBehaviour behaviour_;
     JogaiControls c_;
     LeftBy left_by_ = LeftBy::TitleBar;
-    bool classes_fixed_ = false;
+    bool leaving_ = false;
+    bool drawing_ = false;
 };
 
 }  // namespace parubo::ui

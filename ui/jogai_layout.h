@@ -1,8 +1,10 @@
 #pragma once
-// The controls of the settings dialog, laid out to the twip. Building them
-// sets names, captions, colours, the option group and the tab order, and
-// leaves every box unticked and no option selected; behaviour is wired by
+// The controls of the settings dialog, built from its layout data
+// (forms::JOGAI()): names, captions, colours, the option group and the tab
+// order, every box unticked and no option selected; behaviour is wired by
 // JOGAI.
+#include <QHash>
+#include <QString>
 #include <array>
 
 class QCheckBox;
@@ -18,6 +20,7 @@ struct JogaiControls {
     QRadioButton* Option2 = nullptr;     // 元号
     QPushButton* Command1 = nullptr;     // ＯＫ
     QPushButton* Command2 = nullptr;     // ｷｬﾝｾﾙ
+    QHash<QString, QWidget*> controls;  // every control by name, frames included
 
     QCheckBox* check(int number) const { return checks.at(static_cast<std::size_t>(number - 1)); }
 };

@@ -6,23 +6,13 @@
 #include "check_message.h"
 #include "hongamen.h"
 #include "settings_location.h"
+#include "window_behaviour/texts.h"
 
 namespace parubo::ui {
 
 namespace {
 
-QString describe(const QString& headline, const FileError& error) {
-    return headline + QStringLiteral("\n") + to_qstring(error.path) + QStringLiteral("\n") +
-           QString::fromStdString(error.reason);
-}
-
-QString problem_text(LoadProblem problem) {
-    const std::string_view text = load_problem_text(problem);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString save_text(SaveResult::Status status) {
-    const std::string_view text = save_status_text(status);
+QString from_utf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -115,7 +105,7 @@ void ProgramWindows::report_settings_file_problem(LoadProblem problem, const Fil
     // Shown once the activation that found the problem has finished, so the
     // message box does not open in the middle of Qt's activation handling.
     QPointer<QWidget> owner(main_window_.data());
-    const QString text = describe(problem_text(problem), error);
+    const QString text = from_utf8(behaviour::file_problem_text(load_problem_text(problem), error));
     QTimer::singleShot(0, this, [owner, text] {
         show_check_message(owner, text);
         if (owner && owner->isVisible()) owner->activateWindow();
@@ -125,18 +115,13 @@ void ProgramWindows::report_settings_file_problem(LoadProblem problem, const Fil
 void ProgramWindows::report_settings_save_failure(const SaveResult& result) {
     // The load that follows meets the same folder; one message says it all.
     if (result.status == SaveResult::Status::Failed) reported_problems_.insert(LoadProblem::CannotCreate);
-    QString text;
-    if (result.error) text = describe(save_text(result.status), *result.error);
-    if (result.old_file_kept) {
-        if (!text.isEmpty()) text += QStringLiteral("\n\n");
-        text += QStringLiteral("読み込めなかった元の設定ファイルは、次の名前で残しました。\n") +
-                to_qstring(*result.old_file_kept);
-    }
-    show_check_message(settings_dialog_, text);
+    show_check_message(settings_dialog_, from_utf8(behaviour::save_failure_text(result)));
 }
 
 void ProgramWindows::report_settings_save_refused(const SaveResult& result) {
-    if (result.error) show_check_message(settings_dialog_, describe(save_text(result.status), *result.error));
+    if (result.error)
+        show_check_message(settings_dialog_,
+                           from_utf8(behaviour::file_problem_text(save_status_text(result.status), *result.error)));
 }
 
 }  // namespace parubo::ui

@@ -5,17 +5,21 @@
 #include <QPushButton>
 
 #include "appearance.h"
-#include "controls.h"
 #include "reference_texts.h"
+#include "forms/windows.h"
+#include "twips.h"
 
 namespace parubo::ui {
 
-ReferenceWindow::ReferenceWindow(QWidget* opener, const QString& caption, QSize client_size, const QColor& background)
-    : QDialog(opener) {
-    setWindowTitle(caption);
-    setFixedSize(client_size);
-    setModal(true);
-    set_background(this, background);
+ReferenceWindow::ReferenceWindow(QWidget* opener, const forms::Form& form) : QDialog(opener) {
+    setWindowTitle(QString::fromUtf8(form.title.data(), static_cast<qsizetype>(form.title.size())));
+    setFixedSize(twips_size(form.client_width, form.client_height));
+    setModal(form.modal);
+    set_background(this, to_qcolor(form.back));
+    setFont(to_qfont(form.font));
+    controls_ = build_form(this, form);
+    if (auto* close_button = controls_.get<QPushButton>("Command1"))
+        connect(close_button, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void ReferenceWindow::keyPressEvent(QKeyEvent* event) {
@@ -26,26 +30,9 @@ void ReferenceWindow::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-QPushButton* ReferenceWindow::add_close_button(const char* name, const QRect& geometry) {
-    QPushButton* button = make_button(this, name, QStringLiteral("閉じる"), geometry);
-    connect(button, &QPushButton::clicked, this, &QDialog::accept);
-    return button;
-}
-
-QLabel* ReferenceWindow::add_text_panel(const char* name, const QRect& geometry) {
-    auto* label = new QLabel(this);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    label->setTextFormat(Qt::RichText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(false);
-    set_background(label, colours::kReferencePanel);
-    return label;
-}
-
 void ReferenceWindow::set_panel_text(QLabel* panel, const char* text_with_crlf) {
     // 180 twips, the line height of a 9-point font on the original system.
-    constexpr int kLineHeightPx = 12;
+    constexpr int kLineHeightPx = twips_to_px(forms::kPanelLineHeightTwips);
     panel->setText(fixed_height_lines_html(text_with_crlf, kLineHeightPx));
 }
 

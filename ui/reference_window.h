@@ -6,6 +6,9 @@
 #include <QDialog>
 #include <QSize>
 
+#include "form_builder.h"
+#include "forms/form.h"
+
 class QLabel;
 class QPushButton;
 
@@ -16,17 +19,18 @@ class ActivationTracker;
 class ReferenceWindow : public QDialog {
     Q_OBJECT
 public:
-    ReferenceWindow(QWidget* opener, const QString& caption, QSize client_size, const QColor& background);
+    // Built from its layout data: title, size, colour, font and controls;
+    // each button named Command1 is its 閉じる.
+    ReferenceWindow(QWidget* opener, const forms::Form& form);
 
 protected:
     // Escape does not close these windows; only 閉じる and the close box do.
     void keyPressEvent(QKeyEvent* event) override;
 
-    // A 閉じる button: a click unloads the window.
-    QPushButton* add_close_button(const char* name, const QRect& geometry);
-    // A yellow panel for a long text, shown from the top left at 12 px a line.
-    QLabel* add_text_panel(const char* name, const QRect& geometry);
+    // Shows a text in a panel from the top left at 12 px a line.
     static void set_panel_text(QLabel* panel, const char* text_with_crlf);
+
+    BuiltForm controls_;
 };
 
 }  // namespace parubo::ui

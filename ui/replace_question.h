@@ -2,8 +2,6 @@
 // The question ＯＫ asks before it replaces an SE.DAT it cannot read.
 #include <QString>
 
-#include "settings_file/settings_store.h"
-
 class QWidget;
 
 namespace parubo::ui {
@@ -11,9 +9,10 @@ namespace parubo::ui {
 inline const QString kReplaceButtonText = QStringLiteral("置き換える");
 inline const QString kKeepButtonText = QStringLiteral("置き換えない");
 
-// Asks, in a Check box, whether to replace the unreadable file the refused
-// save names, keeping the old one beside it; true for 置き換える. The safe
-// answer, 置き換えない, is the default and what Esc or closing the box gives.
-bool ask_to_replace_unreadable_file(QWidget* parent, const SaveResult& refused);
+// Asks `question` (the behaviour's text) in a Check box whether to replace
+// the unreadable file, keeping the old one beside it; true for 置き換える.
+// The safe answer, 置き換えない, is the default and what Esc or closing the
+// box gives.
+bool ask_to_replace_unreadable_file(QWidget* parent, const QString& question);
 
 }  // namespace parubo::ui

@@ -113,7 +113,9 @@ struct Form {
     std::span<const Control> controls;
     std::span<const MenuEntry> menu;          // empty: no menu bar
     std::span<const std::string_view> tab_order;
-    std::string_view first_focus;             // the control that has the focus when the window opens
+    // The control that has the focus when the window opens; empty: the
+    // window's activation (the behaviour's answer) gives it.
+    std::string_view first_focus;
     bool modal = false;                       // shown modal over the window that opened it
     bool closes_on_escape = false;
 

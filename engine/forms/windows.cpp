@@ -268,7 +268,7 @@ const Form& HONGAMEN() {
                            .controls = kHongamenControls,
                            .menu = kHongamenMenu,
                            .tab_order = kHongamenTabs,
-                           .first_focus = "Text1"};
+                           .first_focus = {}};  // the activation gives it
     return form;
 }
 

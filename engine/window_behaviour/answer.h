@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "settings_file/settings_store.h"
 #include "window_behaviour/events.h"
 
 namespace parubo::behaviour {
@@ -37,6 +38,13 @@ struct WindowState {
     const ControlState* find(std::string_view name) const;
 };
 
+// A window as its layout data starts it: every control with its caption,
+// visibility and enabled state; not open.
+WindowState initial_state(WindowId window);
+// The control of that name; throws std::out_of_range for a name the window does not have.
+const ControlState& control_in(const WindowState& window, std::string_view name);
+ControlState& control_in(WindowState& window, std::string_view name);
+
 enum class MessageKind {
     Check,            // title "Check", warning icon, one OK button
     ReplaceQuestion,  // title "Check", warning icon, 置き換える and 置き換えない (the default, and Esc)
@@ -59,6 +67,32 @@ struct ControlRef {
     WindowId window = WindowId::Main;
     std::string control;
     bool operator==(const ControlRef&) const = default;
+};
+
+// How the settings dialog was left: ＯＫ, ｷｬﾝｾﾙ, or the title bar's close box.
+enum class LeftBy { Ok, Cancel, TitleBar };
+
+// What one window's behaviour asks of the program around it. The program's
+// behaviour (ProgramBehaviour) acts on these itself, so its answers carry
+// none; a front end that runs the window behaviours one by one (MainWindow
+// and SettingsDialog) acts on them.
+struct Requests {
+    bool settings = false;  // 設定(&S) was chosen in the main window
+    bool end = false;       // 終了 was pressed: the program is to end at once
+    // The main window's activation could not take SE.DAT: a file it cannot
+    // read (the activation stopped there) or none and none could be created
+    // (it went on with the values in memory).
+    std::optional<LoadProblem> load_problem;
+    std::optional<FileError> load_error;
+    // ＯＫ saved with something to tell (not written, written but not
+    // flushed, the old file kept under another name). Told before `left`;
+    // the dialog waits for SettingsDialog::told() before it is left.
+    std::optional<SaveResult> save_failed;
+    // ＯＫ refused to save and left SE.DAT alone; the dialog stays open.
+    // The dialog waits for SettingsDialog::told() too.
+    std::optional<SaveResult> save_refused;
+    // The settings dialog is to close, MODORI already set.
+    std::optional<LeftBy> left;
 };
 
 // The one-off actions of one event, carried out in this order: open the
@@ -84,6 +118,7 @@ struct Answer {
     std::optional<Message> message;
     // 終了: every window goes at once; nothing is saved.
     bool end_program = false;
+    Requests requests;
 };
 
 }  // namespace parubo::behaviour

@@ -25,16 +25,18 @@
 // folder, and Enter and the month buttons resolve through HATABI and KEISAN
 // (or the calendar the program was started on, Module1::chosen_calendar).
 #include <array>
+#include <optional>
 #include <filesystem>
 #include <set>
 #include <string_view>
 
 #include "settings_file/settings_store.h"
 #include "window/module1.h"
-#include "window/show_date.h"
 #include "window_behaviour/activation_rule.h"
 #include "window_behaviour/answer.h"
 #include "window_behaviour/events.h"
+#include "window_behaviour/main_window.h"
+#include "window_behaviour/settings_dialog.h"
 
 namespace parubo::forms {
 struct Form;
@@ -68,67 +70,40 @@ public:
     // A message box asked for and not yet closed.
     bool message_open() const { return pending_ != Pending::None; }
 
-    // SAINYURYOKU: 1 while the next key into the entry box empties it first.
-    int SAINYURYOKU() const { return SAINYURYOKU_; }
+    // SAINYURYOKU of the main window: 1 while the next key into the entry
+    // box empties it first.
+    int SAINYURYOKU() const { return main_ ? main_->SAINYURYOKU() : 0; }
 
 private:
-    // What MessageClosed goes on with.
-    enum class Pending { None, Plain, PleaseType, Rejected, ReplaceQuestion, LeaveSettingsAfterMessage, LoadProblem };
+    // Who goes on when the message box now up is closed.
+    enum class Pending { None, MainWindow, SettingsDialog, SaveTold, LoadProblem };
 
-    // Event handlers.
-    void on(const EntryKeyDown& e, Answer& a);
-    void on(const EntryTextArriving& e, Answer& a);
-    void on(const EntryTextChanged& e, Answer& a);
-    void on(const EntryFocusLost& e, Answer& a);
-    void on(const Command& e, Answer& a);
-    void on(const Toggled& e, Answer& a);
-    void on(const Activated& e, Answer& a);
-    void on(const Closed& e, Answer& a);
-    void on(const MessageClosed& e, Answer& a);
+    void on_activated(WindowId id, Answer& a);
+    void on_message_closed(const MessageClosed& e, Answer& a);
+    void on_command(const Command& e, Answer& a);
+    void on_closed(WindowId id, Answer& a);
 
-    // The main window.
     void open_main_window(Answer& a);
-    void main_activation(Answer& a);
-    void show_settings_on_display();
-    void reset_clicked(Answer& a);
-    void bring_back_entry_box(Answer& a);
-    void start_fresh_entry_if_due();
-    void enter_pressed(Answer& a);
-    void delete_pressed();
-    void label1_clicked(Answer& a);
-    void step(bool forward);
-    void show_result(const ShownDate& shown);
-    void clear_results();
-    void announce_result();
-    void disable_month_buttons();
-
-    // The settings dialog.
     void open_settings_dialog(Answer& a);
-    void settings_activation();
-    // A box ticked or an option chosen, by the user or by the activation.
-    void toggle(std::string_view control, bool on);
-    void settings_ok(Answer& a);
-    void settings_saved(const SaveResult& saved, Answer& a);
-    void leave_settings(Answer& a, bool by_ok_or_cancel);
-    void report_load_problem(LoadProblem problem, const FileError& error, Answer& a);
-
-    // A window's own activation, run when the activation rule says so.
-    void run_activation(WindowId id, Answer& a);
-    void reference_window_closed(WindowId id, Answer& a);
-
-    void ask(Answer& a, Message message, Pending then);
-    WindowState& state(WindowId id);
-    ControlState& ctl(WindowId id, std::string_view name);
-    void reset_window(WindowId id);
+    void open_reference_window(WindowId id, Answer& a);
+    void close_reference_window(WindowId id, Answer& a);
+    void leave_settings(LeftBy how, Answer& a);
+    void end_program(Answer& a);
+    // Takes a window behaviour's answer into the program's, acting on its requests.
+    void take_main(Answer from, Answer& a);
+    void take_settings(Answer from, Answer& a);
+    void tell(Message message, Pending then, Answer& a);
+    void keep_shown_states();
 
     Module1& m_;
     std::filesystem::path settings_folder_;
-    std::array<WindowState, 5> windows_;
+    std::optional<MainWindowBehaviour> main_;
+    std::optional<SettingsDialogBehaviour> settings_;
+    std::array<WindowState, 5> shown_;
     ActivationRule activation_;
-    int SAINYURYOKU_ = 0;
     Pending pending_ = Pending::None;
-    SaveResult refused_save_;  // the save the replace question is about
-    bool settings_classes_fixed_ = false;
+    // A problem with SE.DAT is told once per run for each kind of problem,
+    // so a file that stays broken does not ask at every activation.
     std::set<LoadProblem> reported_problems_;
 };
 

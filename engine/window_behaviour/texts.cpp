@@ -25,13 +25,18 @@ std::string file_problem_text(std::string_view headline, const FileError& error)
     return std::string(headline) + "\n" + path_text(error.path) + "\n" + error.reason;
 }
 
-std::string replace_question_text(const SaveResult& refused) {
+std::string replace_question_text(const SaveResult& refused, bool from_defaults) {
     std::string text = "設定ファイルを読み込めません。" + std::string(load_problem_text(refused.unreadable));
     if (refused.error) text += "\n" + path_text(refused.error->path) + "\n" + refused.error->reason;
     text +=
         "\n\nこのファイルを今の設定で置き換えますか？\n"
         "元のファイルは削除せず、同じフォルダーに"
         "「SE.DAT.（英数字12文字）.parubo-old」という名前で残します。";
+    if (from_defaults)
+        text +=
+            "\n\n設定を読み込めなかったため、この画面は初めの設定"
+            "（土曜日・日曜日・祝祭日・1/1～1/3 を休日、年は西暦で表示）から始めました。"
+            "置き換えると、この画面の設定を書き込みます。";
     return text;
 }
 
@@ -62,6 +67,27 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
+std::string simplified(std::string_view text) {
+    std::string out;
+    bool in_space = false;
+    text = trimmed(text);
+    while (!text.empty()) {
+        std::size_t space_size = 0;
+        for (std::string_view space : kWhiteSpace)
+            if (text.starts_with(space)) space_size = space.size();
+        if (space_size > 0) {
+            if (!in_space) out += ' ';
+            in_space = true;
+            text.remove_prefix(space_size);
+            continue;
+        }
+        in_space = false;
+        out += text.front();
+        text.remove_prefix(1);
+    }
+    return out;
+}
+
 std::string captioned_name(int number, std::string_view shown) {
     std::string caption;
     switch (number) {
@@ -69,6 +95,7 @@ std::string captioned_name(int number, std::string_view shown) {
         case 2: caption = "年月日の曜日"; break;
         case 3: caption = "パルボ"; break;
         case 4: caption = "パルボの曜日"; break;
+        case 19: caption = "年表示"; break;
         default: caption = "休日内容 " + std::to_string(number - 4); break;
     }
     const std::string_view value = trimmed(shown);
