@@ -323,9 +323,21 @@ bool Program::translate(MSG& msg) {
     return false;
 }
 
-int Program::run() {
+int Program::run(bool end_after_first_frame) {
     carry_out(behaviour_.start());
     MSG msg;
+    if (end_after_first_frame) {
+        // Windows sends WM_PAINT only when nothing else is queued: once the
+        // queue is empty, every window has painted.
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (!translate(msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageW(&msg);
+            }
+        }
+        GdiFlush();
+        return 0;
+    }
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         if (!translate(msg)) {
             TranslateMessage(&msg);
@@ -350,7 +362,7 @@ std::filesystem::path executable_folder() {
     return std::filesystem::path(name).parent_path();
 }
 
-int run_program(const std::vector<std::wstring>& arguments) {
+int run_program(const std::vector<std::wstring>& arguments, bool end_after_first_frame) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 
@@ -379,7 +391,7 @@ int run_program(const std::vector<std::wstring>& arguments) {
     Module1 module;
     module.chosen_calendar = chosen.get();
     Program program(module, executable_folder());
-    return program.run();
+    return program.run(end_after_first_frame);
 }
 
 }  // namespace parubo::win32

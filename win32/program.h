@@ -25,7 +25,9 @@ public:
     Program& operator=(const Program&) = delete;
 
     // Opens the main window and runs until the program ends; the exit status.
-    int run();
+    // With `end_after_first_frame` it ends once the window has painted
+    // itself for the first time (for the start-up benchmark).
+    int run(bool end_after_first_frame = false);
 
 private:
     using WindowId = behaviour::WindowId;
@@ -58,6 +60,6 @@ private:
 std::filesystem::path executable_folder();
 
 // The program's start: `arguments` are those after the program's name.
-int run_program(const std::vector<std::wstring>& arguments);
+int run_program(const std::vector<std::wstring>& arguments, bool end_after_first_frame = false);
 
 }  // namespace parubo::win32

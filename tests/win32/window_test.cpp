@@ -328,12 +328,9 @@ TEST_F(WindowTest, ScenariosShowWhatTheBehaviourSays) {
         Reference reference;
         expect_same(program, reference, 0);
         for (std::size_t i = 0; i < scenario.steps.size(); ++i) {
-            const DWORD t0 = GetTickCount();
             perform(program, scenario.steps[i]);
-            const DWORD t1 = GetTickCount();
             reference.step(scenario.steps[i]);
             expect_same(program, reference, i + 1);
-            if (std::getenv("PARUBO_TIMING")) std::printf("step %u: %lu + %lu ms\n", unsigned(i), t1 - t0, GetTickCount() - t1);
         }
     }
 }
