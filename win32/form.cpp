@@ -306,9 +306,10 @@ void FormWindow::draw(const behaviour::WindowState& state) {
             ShowWindow(c, s.visible ? SW_SHOWNA : SW_HIDE);
         } else if (!IsWindowVisible(hwnd_)) {
             // Before the window shows, only the style bit says what will show.
-            LONG_PTR style = GetWindowLongPtrW(c, GWL_STYLE);
-            style = s.visible ? style | WS_VISIBLE : style & ~static_cast<LONG_PTR>(WS_VISIBLE);
-            SetWindowLongPtrW(c, GWL_STYLE, style);
+            const LONG_PTR style = GetWindowLongPtrW(c, GWL_STYLE);
+            const bool shown_bit = (style & WS_VISIBLE) != 0;
+            if (shown_bit != s.visible)
+                SetWindowLongPtrW(c, GWL_STYLE, s.visible ? style | WS_VISIBLE : style & ~static_cast<LONG_PTR>(WS_VISIBLE));
         }
     }
     drawing_ = false;
