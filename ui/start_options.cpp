@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "calendar/closed_days_file.h"
+#include "calendar/calendar_stack.h"
 
 namespace parubo::ui {
 
@@ -10,19 +10,19 @@ namespace {
 
 struct PresetName {
     std::string_view name;
-    std::optional<CalendarPreset> preset;
+    std::optional<BaseCalendar> base;
 };
 constexpr PresetName kPresetNames[] = {
     {"window", std::nullopt},
-    {"law", CalendarPreset::law},
-    {"bank", CalendarPreset::bank},
-    {"government", CalendarPreset::government},
+    {"law", BaseCalendar::law},
+    {"bank", BaseCalendar::bank},
+    {"government", BaseCalendar::government},
 };
 
 // The value of `--name VALUE` or `--name=VALUE` at arguments[i]; moves i
 // past a separate value. None when arguments[i] is not this option.
 std::optional<std::variant<std::string, StartOptionsError>> option_value(const std::vector<std::string>& arguments,
-                                                                          std::size_t& i, std::string_view name) {
+                                                                         std::size_t& i, std::string_view name) {
     const std::string& argument = arguments[i];
     if (argument == name) {
         if (i + 1 >= arguments.size()) return StartOptionsError{std::string(name) + " needs a value"};
@@ -56,11 +56,10 @@ std::variant<StartOptions, StartOptionsError> read_start_options(const std::vect
             for (const PresetName& preset : kPresetNames) {
                 if (preset.name != name) continue;
                 known = true;
-                options.preset = preset.preset;
-                window_asked = !preset.preset;
+                options.base = preset.base;
+                window_asked = !preset.base;
             }
-            if (!known)
-                return StartOptionsError{"unknown calendar: " + name + " (window, law, bank or government)"};
+            if (!known) return StartOptionsError{"unknown calendar: " + name + " (window, law, bank or government)"};
             continue;
         }
         if (auto value = option_value(arguments, i, "--closed")) {
@@ -68,16 +67,26 @@ std::variant<StartOptions, StartOptionsError> read_start_options(const std::vect
             options.closed_file = std::get<std::string>(*value);
             continue;
         }
+        if (auto value = option_value(arguments, i, "--holidays-csv")) {
+            if (auto* error = std::get_if<StartOptionsError>(&*value)) return *error;
+            options.holidays_csv = std::get<std::string>(*value);
+            continue;
+        }
         return StartOptionsError{"unknown argument: " + arguments[i] + " (see --help)"};
     }
-    if (options.closed_file && window_asked)
-        return StartOptionsError{"--closed cannot be used with --calendar window; use law, bank or government"};
-    if (options.closed_file && !options.preset) options.preset = CalendarPreset::bank;
+    for (const auto& [option, file] :
+         {std::pair{"--closed", &options.closed_file}, std::pair{"--holidays-csv", &options.holidays_csv}}) {
+        if (*file && window_asked)
+            return StartOptionsError{std::string(option) +
+                                     " cannot be used with --calendar window; use law, bank or government"};
+    }
+    if ((options.closed_file || options.holidays_csv) && !options.base) options.base = BaseCalendar::bank;
     return options;
 }
 
 std::string start_options_help() {
     return "Usage: parubo [--calendar window|law|bank|government] [--closed FILE]\n"
+           "              [--holidays-csv FILE]\n"
            "\n"
            "With no argument, the window uses its own calendar: the national holidays\n"
            "as they stood on 1 May 2019, and the day classes chosen in 設定.\n"
@@ -90,20 +99,25 @@ std::string start_options_help() {
            "                         weekends, holidays and 29 December to 3 January\n"
            "  --closed FILE          also the closed and open days listed in FILE\n"
            "                         (on the bank calendar unless --calendar says)\n"
+           "  --holidays-csv FILE    the national holidays as listed in FILE, the\n"
+           "                         Cabinet Office's syukujitsu.csv, for the years\n"
+           "                         it covers (on the bank calendar unless\n"
+           "                         --calendar says)\n"
            "  --help                 this text\n"
            "\n"
-           "A refused argument or closed-days file ends the program with status 2.\n";
+           "A refused argument or file ends the program with status 2.\n";
 }
 
 std::variant<std::unique_ptr<ChosenCalendar>, StartOptionsError> chosen_calendar(const StartOptions& options) {
-    if (!options.preset) return std::unique_ptr<ChosenCalendar>{};
-    if (!options.closed_file) return std::make_unique<ChosenCalendar>(*options.preset);
-    auto read = read_closed_days_file(*options.closed_file);
-    if (auto* error = std::get_if<ClosedDaysError>(&read))
-        return StartOptionsError{english_message(*error, options.closed_file->string())};
-    return std::make_unique<ChosenCalendar>(*options.preset,
-                                            std::make_unique<const ClosedDays>(std::move(std::get<ClosedDays>(read))),
-                                            options.closed_file->filename().string());
+    if (!options.base) return std::unique_ptr<ChosenCalendar>{};
+    auto read = read_calendar_files({options.closed_file, options.holidays_csv});
+    if (auto* error = std::get_if<CalendarFileError>(&read)) return StartOptionsError{english_message(*error)};
+    // The title names the files in the order they are laid over the base.
+    std::vector<std::string> file_names;
+    for (const auto* file : {&options.holidays_csv, &options.closed_file})
+        if (*file) file_names.push_back((*file)->filename().string());
+    return std::make_unique<ChosenCalendar>(*options.base, std::move(std::get<CalendarFiles>(read)),
+                                            std::move(file_names));
 }
 
 }  // namespace parubo::ui

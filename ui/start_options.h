@@ -1,8 +1,9 @@
 #pragma once
 // The program's command line: with no argument, the window on its own
-// calendar; `--calendar law|bank|government` and `--closed FILE` start the
-// same windows on the enacted holidays, the bank's or the government
-// offices' closing days, with the user's own closed and open days.
+// calendar; `--calendar law|bank|government`, `--closed FILE` and
+// `--holidays-csv FILE` start the same windows on the enacted holidays, the
+// bank's or the government offices' closing days, with the official list of
+// holidays and the user's own closed and open days, as parubo-cli takes them.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,8 +19,9 @@ namespace parubo::ui {
 inline constexpr int kBadArgumentsExit = 2;
 
 struct StartOptions {
-    std::optional<CalendarPreset> preset;  // none: the window's own calendar
+    std::optional<BaseCalendar> base;  // none: the window's own calendar
     std::optional<std::filesystem::path> closed_file;
+    std::optional<std::filesystem::path> holidays_csv;
     bool help = false;
 };
 
@@ -28,8 +30,9 @@ struct StartOptionsError {
 };
 
 // Reads the arguments after the program's name (Qt's own already taken out).
-// `--closed FILE` alone lays the user's days over the bank calendar; with
-// `--calendar window` it is refused, as the window's calendar takes none.
+// `--closed FILE` or `--holidays-csv FILE` alone lays the files over the bank
+// calendar; with `--calendar window` they are refused, as the window's
+// calendar takes none.
 std::variant<StartOptions, StartOptionsError> read_start_options(const std::vector<std::string>& arguments);
 
 // What --help prints.
@@ -39,9 +42,9 @@ std::string start_options_help();
 // system is reached, so it works without a display.
 bool asks_for_help(const std::vector<std::string>& arguments);
 
-// Builds the calendar the options ask for, reading the closed-days file:
-// none for the window's own calendar, or the file's message (its name and
-// the line that cannot be read).
+// Builds the calendar the options ask for, reading the files: none for the
+// window's own calendar, or the message of the file that cannot be read
+// (its option, its name and the line).
 std::variant<std::unique_ptr<ChosenCalendar>, StartOptionsError> chosen_calendar(const StartOptions& options);
 
 }  // namespace parubo::ui

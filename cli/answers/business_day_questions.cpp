@@ -17,7 +17,7 @@ bool asks_business_day_question(const CliOptions& options) {
 BusinessDayQuestions::BusinessDayQuestions(const CliOptions& options, const Module1& m, CalendarData data)
     : options_(options),
       style_(result_date_style(m)),
-      calendars_(options, m, std::move(data), WindowTables::each_day_year),
+      calendars_(calendar_rules(options, m), std::move(data), WindowTables::each_day_year),
       calendar_(calendars_.calendar()) {}
 
 PaymentRow BusinessDayQuestions::row(std::string_view input, Date due) {

@@ -27,7 +27,7 @@ PaymentResolver::PaymentResolver(const CliOptions& options, const Module1& m, Ca
     : calendar_(options.calendar),
       roll_(engine_roll(options.roll)),
       style_(result_date_style(m)),
-      calendars_(options, m, std::move(data)) {}
+      calendars_(calendar_rules(options, m), std::move(data)) {}
 
 PaymentRow PaymentResolver::row(std::string_view input, Date due) {
     date_text_ = date_text(style_, due);

@@ -206,7 +206,7 @@ std::vector<HolidayRecord> listed_days(const CliOptions& options, const Module1&
 // --list-holidays: every listed day of the chosen calendar through the
 // writer of the format, dates written as the result lines write them.
 int list_holidays_run(const CliOptions& options, const Module1& m, CalendarData data, OutputBuffers& output) {
-    const CalendarStack stack(options, m, std::move(data));
+    const CalendarStack stack(calendar_rules(options, m), std::move(data));
     auto writer = make_writer(options.format, RowKind::Holidays, output.out_text, run_names(options));
     writer->begin();
     const DateStyle style = result_date_style(m);

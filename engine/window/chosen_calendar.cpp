@@ -2,9 +2,7 @@
 
 #include <vector>
 
-#include "calendar/closed_days_file.h"
-#include "calendar/government_calendar.h"
-#include "calendar/calendar_layers.h"
+#include "calendar/calendar_stack.h"
 
 namespace parubo {
 
@@ -12,22 +10,14 @@ namespace {
 
 using namespace std::chrono;
 
-std::string_view preset_name(CalendarPreset preset) {
-    switch (preset) {
-        case CalendarPreset::law: return "祝日法どおり";
-        case CalendarPreset::bank: return "銀行の営業日";
-        case CalendarPreset::government: return "官公庁の休日";
+std::string_view base_name(BaseCalendar base) {
+    switch (base) {
+        case BaseCalendar::window: return {};  // the plain window has no chosen calendar
+        case BaseCalendar::law: return "祝日法どおり";
+        case BaseCalendar::bank: return "銀行の営業日";
+        case BaseCalendar::government: return "官公庁の休日";
     }
     return {};
-}
-
-std::unique_ptr<Calendar> preset_calendar(CalendarPreset preset, const ClosedDayClasses& law_classes) {
-    switch (preset) {
-        case CalendarPreset::law: return std::make_unique<EnactedCalendar>(law_classes, false);
-        case CalendarPreset::bank: return std::make_unique<EnactedCalendar>(bank_calendar());
-        case CalendarPreset::government: return std::make_unique<GovernmentCalendar>();
-    }
-    return nullptr;
 }
 
 // The first character of "月曜日".
@@ -35,56 +25,48 @@ std::string_view weekday_letter(Date d) { return weekday_name(d).substr(0, 3); }
 
 }  // namespace
 
-// A preset's calendar and, when the user gave a file, its layer on top.
-struct ChosenCalendar::Layers {
-    std::unique_ptr<Calendar> base;
-    std::unique_ptr<ClosedDaysCalendar> user;
+ChosenCalendar::ChosenCalendar(BaseCalendar base, CalendarFiles files, std::vector<std::string> file_names)
+    : base_(base),
+      files_(std::make_unique<const CalendarFiles>(std::move(files))),
+      file_names_(std::move(file_names)),
+      listing_(std::make_unique<CalendarStack>(base_calendar_rules(base_, kAllClassesClosed), *files_)) {}
 
-    Layers(CalendarPreset preset, const ClosedDayClasses& classes, const ClosedDays* user_days)
-        : base(preset_calendar(preset, classes)) {
-        if (user_days) user = std::make_unique<ClosedDaysCalendar>(*base, *user_days);
-    }
-    const Calendar& top() const { return user ? static_cast<const Calendar&>(*user) : *base; }
-};
-
-ChosenCalendar::ChosenCalendar(CalendarPreset preset, std::unique_ptr<const ClosedDays> user_days,
-                               std::string shown_name)
-    : preset_(preset), user_days_(std::move(user_days)), shown_name_(std::move(shown_name)) {
-    listing_ = std::make_unique<Layers>(preset_, kAllClassesClosed, user_days_.get());
-}
-
-ChosenCalendar::ChosenCalendar(CalendarPreset preset) : ChosenCalendar(preset, nullptr, {}) {}
+ChosenCalendar::ChosenCalendar(BaseCalendar base) : ChosenCalendar(base, CalendarFiles{}, {}) {}
 
 ChosenCalendar::~ChosenCalendar() = default;
 
 std::string ChosenCalendar::name() const {
-    std::string name(preset_name(preset_));
-    if (user_days_) name += "＋" + shown_name_;
+    std::string name(base_name(base_));
+    for (const std::string& file : file_names_) name += "＋" + file;
     return name;
 }
+
+bool ChosenCalendar::classes_fixed() const { return base_ != BaseCalendar::law; }
+
+Date ChosenCalendar::horizon() const { return listing_->horizon(); }
 
 std::string ChosenCalendar::title() const { return "パルボ（" + name() + "）"; }
 
 std::string_view ChosenCalendar::fixed_classes_note() const {
-    switch (preset_) {
-        case CalendarPreset::law: return {};
-        case CalendarPreset::bank: return "銀行の営業日では固定";
-        case CalendarPreset::government: return "官公庁の休日では固定";
+    switch (base_) {
+        case BaseCalendar::window:
+        case BaseCalendar::law: return {};
+        case BaseCalendar::bank: return "銀行の営業日では固定";
+        case BaseCalendar::government: return "官公庁の休日では固定";
     }
     return {};
 }
 
 const Calendar& ChosenCalendar::resolving(const ClosedDayClasses& classes) {
-    if (classes_fixed()) return listing_->top();
+    if (classes_fixed()) return listing_->calendar();
     if (!law_ || !(law_classes_ == classes)) {
-        law_.reset();  // the layer refers to the old base
-        law_ = std::make_unique<Layers>(preset_, classes, user_days_.get());
+        law_ = std::make_unique<CalendarStack>(base_calendar_rules(base_, classes), *files_);
         law_classes_ = classes;
     }
-    return law_->top();
+    return law_->calendar();
 }
 
-const Calendar& ChosenCalendar::listing() const { return listing_->top(); }
+const Calendar& ChosenCalendar::listing() const { return listing_->calendar(); }
 
 std::string more_days_line(const DateStyle& style, std::size_t more_days, Date last_skipped) {
     return "ほか" + std::to_string(more_days) + "日（" + date_text(style, last_skipped) + "まで）";

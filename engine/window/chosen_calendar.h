@@ -1,16 +1,18 @@
 #pragma once
 // The calendar the window was started on instead of its own (parubo
-// --calendar law|bank|government, --closed FILE): the enacted holidays as a
-// law calendar under the settings' day classes, the bank's or the
-// government offices' closing days with every class fixed, and the user's
-// own closed and open days laid over any of them. The window started plainly
-// has none and resolves with KEISAN.
+// --calendar law|bank|government, --closed FILE, --holidays-csv FILE): the
+// enacted holidays as a law calendar under the settings' day classes, the
+// bank's or the government offices' closing days with every class fixed,
+// and the official list and the user's own closed and open days laid over
+// any of them (calendar/calendar_stack.h). The window started plainly has
+// none and resolves with KEISAN.
 #include <array>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "calendar/base_calendar.h"
 #include "calendar/calendar.h"
 #include "calendar/resolve.h"
 #include "calendar/result_texts.h"
@@ -18,31 +20,28 @@
 
 namespace parubo {
 
-enum class CalendarPreset {
-    law,         // the enacted holidays; 設定 chooses the closed classes
-    bank,        // weekends, holidays, 1 to 3 January and 31 December
-    government,  // weekends, holidays and 29 December to 3 January
-};
-
-// Read from the user's file (calendar/closed_days_file.h); not included
-// here, as its file errors share a name with the settings store's.
-class ClosedDays;
+// From calendar/calendar_stack.h, not included here: its file errors share a
+// name with the settings store's.
+struct CalendarFiles;
+class CalendarStack;
 
 class ChosenCalendar {
 public:
-    explicit ChosenCalendar(CalendarPreset preset);
-    // `user_days` are laid over the preset; `shown_name` names them in the
-    // title (the file's name without its folder).
-    ChosenCalendar(CalendarPreset preset, std::unique_ptr<const ClosedDays> user_days, std::string shown_name);
+    // `base` is law, bank or government: the window started on its own
+    // calendar resolves with KEISAN and has no ChosenCalendar. `files` are
+    // laid over the base; `file_names` name them in the title (the files'
+    // names without their folders).
+    explicit ChosenCalendar(BaseCalendar base);
+    ChosenCalendar(BaseCalendar base, CalendarFiles files, std::vector<std::string> file_names);
     ~ChosenCalendar();
     ChosenCalendar(const ChosenCalendar&) = delete;
     ChosenCalendar& operator=(const ChosenCalendar&) = delete;
 
-    CalendarPreset preset() const { return preset_; }
-    // Whether the day classes are the preset's own, whatever 設定 holds.
-    bool classes_fixed() const { return preset_ != CalendarPreset::law; }
+    BaseCalendar base() const { return base_; }
+    // Whether the day classes are the calendar's own, whatever 設定 holds.
+    bool classes_fixed() const;
 
-    // "銀行の営業日", with "＋<file>" when the user's days are laid over.
+    // "銀行の営業日", with "＋<file>" for each file laid over.
     std::string name() const;
     // The main window's title: "パルボ（<name>）".
     std::string title() const;
@@ -54,15 +53,15 @@ public:
     const Calendar& resolving(const ClosedDayClasses& classes);
     // The calendar with every class closed, for listing the year's days.
     const Calendar& listing() const;
+    // The last day whose holidays are official in this calendar.
+    Date horizon() const;
 
 private:
-    struct Layers;
-
-    CalendarPreset preset_;
-    std::unique_ptr<const ClosedDays> user_days_;
-    std::string shown_name_;
-    std::unique_ptr<Layers> listing_;
-    std::unique_ptr<Layers> law_;  // rebuilt when the settings' classes change
+    BaseCalendar base_;
+    std::unique_ptr<const CalendarFiles> files_;  // kept to build law's calendar again
+    std::vector<std::string> file_names_;
+    std::unique_ptr<CalendarStack> listing_;
+    std::unique_ptr<CalendarStack> law_;  // built again when the settings' classes change
     ClosedDayClasses law_classes_{};
 };
 

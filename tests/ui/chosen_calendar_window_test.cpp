@@ -1,7 +1,7 @@
 // The windows started on another calendar than their own (parubo --calendar
-// law|bank|government, --closed FILE): resolutions, the line for more than
-// five skipped days, the fixed day classes of 設定, the title and the holiday
-// list. The expected days are the published national holidays and the
+// law|bank|government, --closed FILE, --holidays-csv FILE): resolutions, the
+// line for more than five skipped days, the fixed day classes of 設定, the
+// title and the holiday list. The expected days are the published national holidays and the
 // banks' and government offices' closing days, written out by hand.
 #include <QCheckBox>
 #include <QLabel>
@@ -16,10 +16,10 @@
 
 using namespace parubo::ui;
 using namespace parubo::ui::testing;
-using parubo::CalendarPreset;
+using parubo::BaseCalendar;
 using parubo::ChosenCalendar;
 
-Q_DECLARE_METATYPE(CalendarPreset)
+Q_DECLARE_METATYPE(BaseCalendar)
 
 namespace {
 
@@ -58,6 +58,7 @@ private slots:
     void fixed_classes_show_ticked_and_leave_the_file_alone();
     void month_buttons_and_reset_work_as_in_the_plain_window();
     void holiday_list_shows_the_year_of_the_calendar();
+    void official_list_rules_the_years_it_covers();
     void refused_command_lines_data();
     void refused_command_lines();
 };
@@ -145,16 +146,16 @@ void ChosenCalendarWindowTest::typed_date_resolves_in_the_calendar() {
 }
 
 void ChosenCalendarWindowTest::fixed_classes_show_ticked_and_leave_the_file_alone_data() {
-    QTest::addColumn<CalendarPreset>("preset");
+    QTest::addColumn<BaseCalendar>("preset");
     QTest::addColumn<bool>("fixed");
     QTest::addColumn<QString>("payday");  // of 20260919, Saturdays open in SE.DAT
-    QTest::newRow("bank") << CalendarPreset::bank << true << QStringLiteral("　2026/09/24");
-    QTest::newRow("government") << CalendarPreset::government << true << QStringLiteral("　2026/09/24");
-    QTest::newRow("law") << CalendarPreset::law << false << QStringLiteral("　2026/09/19");
+    QTest::newRow("bank") << BaseCalendar::bank << true << QStringLiteral("　2026/09/24");
+    QTest::newRow("government") << BaseCalendar::government << true << QStringLiteral("　2026/09/24");
+    QTest::newRow("law") << BaseCalendar::law << false << QStringLiteral("　2026/09/19");
 }
 
 void ChosenCalendarWindowTest::fixed_classes_show_ticked_and_leave_the_file_alone() {
-    QFETCH(CalendarPreset, preset);
+    QFETCH(BaseCalendar, preset);
     QFETCH(bool, fixed);
     QFETCH(QString, payday);
 
@@ -187,7 +188,7 @@ void ChosenCalendarWindowTest::fixed_classes_show_ticked_and_leave_the_file_alon
 void ChosenCalendarWindowTest::month_buttons_and_reset_work_as_in_the_plain_window() {
     ProgramRun run;
     run.write_settings_file("1,2,4,8,2,,,\r\n");  // era years
-    ChosenCalendar chosen(CalendarPreset::bank);
+    ChosenCalendar chosen(BaseCalendar::bank);
     run.module.chosen_calendar = &chosen;
     HONGAMEN* window = run.start();
     QVERIFY(window);
@@ -220,7 +221,7 @@ void ChosenCalendarWindowTest::month_buttons_and_reset_work_as_in_the_plain_wind
 
 void ChosenCalendarWindowTest::holiday_list_shows_the_year_of_the_calendar() {
     ProgramRun run;
-    ChosenCalendar chosen(CalendarPreset::bank);
+    ChosenCalendar chosen(BaseCalendar::bank);
     run.module.chosen_calendar = &chosen;
     HONGAMEN* window = run.start();
     QVERIFY(window);
@@ -248,6 +249,30 @@ void ChosenCalendarWindowTest::holiday_list_shows_the_year_of_the_calendar() {
     QVERIFY(!list.contains(QStringLiteral("2019年05月01日　現在")));  // not the fixed list of the 2019 rules
 }
 
+// parubo --holidays-csv FILE, as parubo-cli takes it: for the years the list
+// covers, its days are the holidays, and only they.
+void ChosenCalendarWindowTest::official_list_rules_the_years_it_covers() {
+    ProgramRun run;
+    const std::string path = run.dir.filePath(QStringLiteral("syukujitsu.csv")).toStdString();
+    std::ofstream(path, std::ios::binary) << "国民の祝日・休日月日,国民の祝日・休日名称\n2026/9/24,臨時の祝日\n";
+    auto options = read_start_options({"--holidays-csv", path});
+    QVERIFY(std::holds_alternative<StartOptions>(options));
+    auto read = chosen_calendar(std::get<StartOptions>(options));
+    QVERIFY(std::holds_alternative<std::unique_ptr<ChosenCalendar>>(read));
+    const auto& chosen = std::get<std::unique_ptr<ChosenCalendar>>(read);
+    QVERIFY(chosen);
+    QCOMPARE(chosen->title(), std::string("パルボ（銀行の営業日＋syukujitsu.csv）"));
+    run.module.chosen_calendar = chosen.get();
+    HONGAMEN* window = run.start();
+    QVERIFY(window);
+    // 敬老の日 is not in the list, so 2026's 21 September is a business day.
+    type_and_enter(window, QStringLiteral("20260919"));
+    QCOMPARE(label_text(window, 3), QStringLiteral("　2026/09/21"));
+    const parubo::DayStatus listed = day_status(
+        chosen->listing(), parubo::Date{std::chrono::year{2026}, std::chrono::September, std::chrono::day{24}});
+    QCOMPARE(std::string(listed.name), std::string("臨時の祝日"));
+}
+
 void ChosenCalendarWindowTest::refused_command_lines_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("closed_days");
@@ -261,6 +286,12 @@ void ChosenCalendarWindowTest::refused_command_lines_data() {
     QTest::newRow("closed days on the window's calendar")
         << QStringList{QStringLiteral("--calendar"), QStringLiteral("window")} << QByteArray("8/13-8/16 夏季休業\n")
         << QStringLiteral("--closed cannot be used with --calendar window");
+    QTest::newRow("official list on the window's calendar")
+        << QStringList{QStringLiteral("--calendar=window"), QStringLiteral("--holidays-csv"), QStringLiteral("a.csv")}
+        << QByteArray() << QStringLiteral("--holidays-csv cannot be used with --calendar window");
+    QTest::newRow("an official list that cannot be read")
+        << QStringList{QStringLiteral("--holidays-csv"), QStringLiteral("/nonexistent/a.csv")} << QByteArray()
+        << QStringLiteral("--holidays-csv /nonexistent/a.csv: ");
     QTest::newRow("a line that is no date") << QStringList{} << QByteArray("8/13-8/16 夏季休業\n2027/2/30 臨時\n")
                                             << QStringLiteral("会社.txt:2:");
 }
