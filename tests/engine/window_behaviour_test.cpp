@@ -370,7 +370,7 @@ TEST(WindowBehaviour, ReturningFromAnotherProgramOrAMessageIsNoActivation) {
 }
 
 TEST(WindowBehaviour, FixedClassesShowTickedAndNeverWrite) {
-    ChosenCalendar bank(CalendarPreset::bank);
+    ChosenCalendar bank(BaseCalendar::bank);
     ProgramRun run("0,2,4,8,1,,,\r\n", &bank);
     EXPECT_EQ(run.behaviour->window(kMain).title, "パルボ（銀行の営業日）");
     EXPECT_TRUE(run.state(kMain, "Label12").visible);
