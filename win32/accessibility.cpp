@@ -10,17 +10,29 @@ namespace parubo::win32 {
 
 namespace {
 
-// The system's annotation service, made once; none where the system has
-// no such service (then the controls keep the names Windows gives them).
+// The system's annotation service, made when a screen reader is running
+// (Narrator and the others say so through SPI_GETSCREENREADER); none
+// before, or where the system has no such service. COM is loaded only then:
+// loading it costs every start a good part of a second under Wine.
 IAccPropServices* annotations() {
-    static IAccPropServices* services = [] {
-        IAccPropServices* made = nullptr;
-        if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) return made;
-        if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                                    reinterpret_cast<void**>(&made))))
-            made = nullptr;
-        return made;
-    }();
+    static IAccPropServices* services = nullptr;
+    static bool tried = false;
+    if (tried) return services;
+    BOOL screen_reader = FALSE;
+    SystemParametersInfoW(SPI_GETSCREENREADER, 0, &screen_reader, 0);
+    if (!screen_reader) return nullptr;
+    tried = true;
+    HMODULE ole = LoadLibraryW(L"ole32.dll");
+    if (!ole) return nullptr;
+    using Initialize = HRESULT(WINAPI*)(void*, DWORD);
+    using Create = HRESULT(WINAPI*)(REFCLSID, IUnknown*, DWORD, REFIID, void**);
+    auto initialize = reinterpret_cast<Initialize>(reinterpret_cast<void*>(GetProcAddress(ole, "CoInitializeEx")));
+    auto create = reinterpret_cast<Create>(reinterpret_cast<void*>(GetProcAddress(ole, "CoCreateInstance")));
+    if (!initialize || !create || FAILED(initialize(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)))
+        return nullptr;
+    if (FAILED(create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                      reinterpret_cast<void**>(&services))))
+        services = nullptr;
     return services;
 }
 

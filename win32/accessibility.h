@@ -8,7 +8,8 @@
 namespace parubo::win32 {
 
 // Sets the accessible name and description of every control of `window`
-// that `state` gives one; once a name is set it is updated when it changes.
+// that `state` gives one, updated when they change; while a screen reader
+// runs (from the first drawing after it started).
 void describe_controls(FormWindow& window, const behaviour::WindowState& state);
 
 }  // namespace parubo::win32

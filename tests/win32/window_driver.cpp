@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "text.h"
+
 namespace parubo::win32_test {
 
 namespace {
@@ -64,22 +66,9 @@ INPUT key_input(WORD virtual_key, bool up) {
 
 }  // namespace
 
-std::string utf8(const std::wstring& text) {
-    if (text.empty()) return {};
-    const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
-                                      nullptr);
-    std::string out(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
-    return out;
-}
+std::string utf8(const std::wstring& text) { return win32::narrow(text); }
 
-std::wstring wide(std::string_view text) {
-    if (text.empty()) return {};
-    const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring out(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n);
-    return out;
-}
+std::wstring wide(std::string_view text) { return win32::widen(text); }
 
 const SeenControl* SeenWindow::find(std::string_view name) const {
     for (const SeenControl& c : controls)
