@@ -3,7 +3,8 @@
 // line-separator character, every dated range runs forwards over at most
 // 366 days, and the rules written back in the file's plain form read again
 // to exactly the same rules. The reader keeps the file's order and promises
-// no other, so no order is checked.
+// no other; the index that sorts the rules into disjoint pieces must answer
+// exactly as the rules tried one by one, on the days round every rule's ends.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <variant>
 
 #include "calendar/closed_days_file.h"
+#include "calendar/closed_days_index.h"
 #include "dates/utf8.h"
 
 namespace {
@@ -73,6 +75,49 @@ void check_rule(const UserDayRule& rule, bool open) {
     if ((s.last - s.first).count() >= kLongestDateRange) fail("a range is too long");
 }
 
+// The index and the rules agree on d and the days next to it: the same
+// kind and the very same rule's name.
+void check_index_near(const ClosedDays& days, const ClosedDaysIndex& index, Date d) {
+    for (const int step : {-1, 0, 1}) {
+        const Date near = add_days(d, step);
+        if (static_cast<int>(near.year()) < kFirstYear || static_cast<int>(near.year()) > kLastYear) continue;
+        const auto by_rules = days.on(near);
+        const auto by_index = index.on(near);
+        const bool same = by_rules.has_value() == by_index.has_value() &&
+                          (!by_rules || (by_rules->kind == by_index->kind && by_rules->name.data() == by_index->name.data() &&
+                                         by_rules->name.size() == by_index->name.size()));
+        if (!same) fail("the index and the rules disagree on", canonical_text(near));
+    }
+}
+
+Date yearly_day(int year_number, int month_day) {
+    return Date{year{year_number}, month{static_cast<unsigned>(month_day / 100)},
+                day{static_cast<unsigned>(month_day % 100)}};
+}
+
+void check_index(const ClosedDays& days) {
+    // A few dozen rules show every way pieces meet; checking more costs
+    // time the fuzzer spends better on new inputs.
+    constexpr std::size_t kMostRulesChecked = 64;
+    const ClosedDaysIndex index(days);
+    for (const auto* rules : {&days.closed_rules(), &days.open_rules()}) {
+        for (std::size_t i = 0; i < rules->size() && i < kMostRulesChecked; ++i) {
+            const DaySpan& s = (*rules)[i].span;
+            if (s.yearly) {
+                for (const int y : {2000, 2027}) {
+                    for (const int md : {s.first_month_day, s.last_month_day}) {
+                        if (md == 229 && y != 2000) continue;
+                        check_index_near(days, index, yearly_day(y, md));
+                    }
+                }
+            } else {
+                check_index_near(days, index, Date{s.first});
+                check_index_near(days, index, Date{s.last});
+            }
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -102,6 +147,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto on = days->on(first);
         if (!on || on->kind != UserDay::Kind::open) fail("an open day read as not open:", canonical_text(first));
     }
+
+    check_index(*days);
 
     const auto again = parse_closed_days(written);
     const ClosedDays* second = std::get_if<ClosedDays>(&again);
