@@ -16,6 +16,7 @@
 #include "calendar/closed_days_file.h"
 #include "calendar/closed_days_index.h"
 #include "dates/utf8.h"
+#include "whole_utf8.h"
 
 namespace {
 
@@ -25,15 +26,6 @@ using namespace std::chrono;
 void fail(const char* what, std::string_view detail = {}) {
     std::fprintf(stderr, "closed-days reader broken: %s %s\n", what, visible_text(detail).c_str());
     std::abort();
-}
-
-bool whole_utf8(std::string_view text) {
-    for (std::size_t pos = 0; pos < text.size();) {
-        const Utf8Character c = decode_utf8(text, pos);
-        if (!c.valid) return false;
-        pos += c.length;
-    }
-    return true;
 }
 
 bool valid_month_day(int md) { return is_valid_date(2000, md / 100, md % 100); }

@@ -13,6 +13,7 @@
 
 #include "calendar/official_holiday_list.h"
 #include "dates/utf8.h"
+#include "whole_utf8.h"
 
 namespace {
 
@@ -21,15 +22,6 @@ using namespace parubo;
 void fail(const char* what, std::string_view detail = {}) {
     std::fprintf(stderr, "holiday list reader broken: %s %s\n", what, visible_text(detail).c_str());
     std::abort();
-}
-
-bool whole_utf8(std::string_view text) {
-    for (std::size_t pos = 0; pos < text.size();) {
-        const Utf8Character c = decode_utf8(text, pos);
-        if (!c.valid) return false;
-        pos += c.length;
-    }
-    return true;
 }
 
 int year_of(Date d) { return static_cast<int>(d.year()); }
