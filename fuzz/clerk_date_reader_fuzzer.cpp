@@ -1,6 +1,7 @@
 // Any bytes as a date typed for parubo-cli in the clerks' forms. The reader
 // must return; a date it gives lies within the years a date may have, and
-// printed as yyyy/mm/dd or yyyy年mm月dd日 it reads back as the same date. A
+// printed as yyyy/mm/dd or yyyy年mm月dd日 (and 令和yy年mm月dd日 in the
+// years that form covers) it reads back as the same date. A
 // text it refuses carries one of the window's messages.
 #include <cstdint>
 #include <cstdio>
@@ -44,5 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!date.ok() || year < kFirstYear || year > kLastYear) fail("a date out of range from:", text);
     check_reads_back(canonical_text(date), date);
     check_reads_back(format_date(date, DisplayPattern::Kanji), date);
+    constexpr int kLastReiwaTextYear = 2117;  // 令和99年
+    if (date >= kFirstReiwaDay && year <= kLastReiwaTextYear) check_reads_back(reiwa_text(date), date);
     return 0;
 }
