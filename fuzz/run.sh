@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs one fuzz target for a given number of seconds.
-# Usage: fuzz/run.sh settings_reader|enter_sequence|cli_arguments SECONDS [libFuzzer options...]
+# Usage: fuzz/run.sh settings_reader|enter_sequence|cli_arguments|closed_days_reader|
+#   official_holiday_reader|clerk_date_reader SECONDS [libFuzzer options...]
 # New inputs go to build-fuzz/corpus/<target>; the seeds in fuzz/corpus/<target>
 # are only read. A crash leaves its input in build-fuzz/artifacts/<target>/ and
 # makes this script fail.
