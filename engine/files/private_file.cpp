@@ -11,7 +11,31 @@ namespace parubo::os {
 using platform::errno_failure;
 using Kind = FileFailure::Kind;
 
-std::optional<FileFailure> read_file_start(const std::filesystem::path& path, std::size_t limit, std::string& bytes) {
+std::string errno_japanese(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM: return "アクセスが許可されていません。";
+        case ENOENT: return "ファイルまたはフォルダーが見つかりません。";
+        case EISDIR: return "フォルダーです。";
+        case ENOTDIR: return "途中にフォルダーでないものがあります。";
+        case ELOOP: return "シンボリックリンクのため、またはリンクが多すぎるため、開けません。";
+        case ENOSPC: return "ディスクの空きが足りません。";
+#ifdef EDQUOT
+        case EDQUOT: return "ディスクの使用量の上限に達しています。";
+#endif
+        case EROFS: return "読み取り専用のディスクです。";
+        case EIO: return "ディスクの読み書きでエラーが起きました。";
+        case EFBIG: return "ファイルが大きすぎます。";
+        case EEXIST: return "同じ名前のファイルがすでにあります。";
+        case ENAMETOOLONG: return "名前が長すぎます。";
+        case EBUSY: return "ほかのプログラムが使用中です。";
+        default: break;
+    }
+    return "システムのエラーが起きました（" + platform::errno_reason(error) + "）。";
+}
+
+std::optional<FileFailure> read_file_start(const std::filesystem::path& path, std::size_t limit, std::string& bytes,
+                                           std::optional<FileIdentity>* opened) {
     bytes.clear();
     // Looked at before it is opened, so that nothing but a regular file is
     // ever opened (opening some devices has effects of its own) ...
@@ -24,6 +48,7 @@ std::optional<FileFailure> read_file_start(const std::filesystem::path& path, st
     } closer{fd};
     // ... and again once open, in case the name was swapped in between.
     if (auto refused = platform::check_regular(fd)) return refused;
+    if (opened) *opened = platform::identity_of(fd);
 
     bytes.resize(limit);
     std::size_t filled = 0;
@@ -99,7 +124,10 @@ std::optional<WritableFile> create_exclusive(const std::filesystem::path& folder
 
 std::optional<FileFailure> move_aside(const std::filesystem::path& path, const std::filesystem::path& folder,
                                       std::string_view prefix, std::string_view suffix,
-                                      std::filesystem::path& moved_to) {
+                                      std::filesystem::path& moved_to, const std::optional<FileIdentity>& expected) {
+    const FileFailure replaced{Kind::CannotOpen, "was replaced by another save since it was read",
+                               "読み込んだ後に、ほかのウィンドウなどの保存で新しいファイルに置き換えられました。"
+                               "そのファイルはそのまま残します。"};
     std::error_code ec;
     const bool is_folder = std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::directory;
     FileFailure failure{};
@@ -110,7 +138,12 @@ std::optional<FileFailure> move_aside(const std::filesystem::path& path, const s
         for (int attempt = 0; attempt < kNameAttempts && !made; ++attempt) {
             moved_to = folder / (std::string(prefix) + random_letters() + std::string(suffix));
             made = std::filesystem::create_directory(moved_to, ec) && !ec;
-            if (ec && ec != std::errc::file_exists) return FileFailure{Kind::CannotOpen, ec.message()};
+            if (ec && ec != std::errc::file_exists) {
+                const std::error_condition condition = ec.default_error_condition();
+                const bool known = condition.category() == std::generic_category();
+                return FileFailure{Kind::CannotOpen, ec.message(),
+                                   known ? errno_japanese(condition.value()) : std::string()};
+            }
         }
         if (!made) return errno_failure(Kind::CannotOpen, EEXIST);
     } else {
@@ -118,14 +151,38 @@ std::optional<FileFailure> move_aside(const std::filesystem::path& path, const s
         if (!placeholder) return failure;
         placeholder->close();
     }
-    auto moved = move_over_own_file(path, moved_to);
-    if (moved) {
+    const auto give_up_own_name = [&] {
         if (is_folder)
             std::filesystem::remove(moved_to, ec);
         else
             remove_own_file(moved_to);
+    };
+    // Checked at the last moment: another save may have put a sound file at
+    // the name since this one read the unreadable one.
+    if (expected && identity_of(path) != expected) {
+        give_up_own_name();
+        return replaced;
     }
-    return moved;
+    auto moved = move_over_own_file(path, moved_to);
+    if (moved) {
+        give_up_own_name();
+        return moved;
+    }
+    // Lost the race in the instant between the check and the move: the
+    // other save's file goes back to its name, unless a third file has
+    // taken that name, in which case it stays at `moved_to`, a name of the
+    // program's own, and the message says so.
+    if (expected && identity_of(moved_to) != expected) {
+        if (is_folder || put_back(moved_to, path)) {
+            FileFailure kept = replaced;
+            kept.reason += "; it is now at " + moved_to.string();
+            kept.japanese = "読み込んだ後に、ほかのウィンドウなどの保存で新しいファイルに置き換えられました。"
+                            "そのファイルは次の名前にあります：" + moved_to.string();
+            return kept;
+        }
+        return replaced;
+    }
+    return std::nullopt;
 }
 
 }  // namespace parubo::os

@@ -15,19 +15,40 @@ namespace parubo::os {
 
 // What went wrong, and the system's words for it. With NotARegularFile the
 // name exists but is no regular file (a folder, a pipe, a device, a link
-// where none may be), and `reason` says what it is.
+// where none may be), and `reason` says what it is. `japanese` says the same
+// as one or more whole Japanese sentences, for the window's messages; empty
+// where the system gave words only (a Windows error), shown then as they are.
 struct FileFailure {
     // FolderNotFlushed: a rename went through, but the folder holding the
     // new name could not be flushed to the disk.
     enum class Kind { CannotOpen, NotARegularFile, ReadError, WriteError, FolderNotFlushed };
     Kind kind;
     std::string reason;
+    std::string japanese;
 };
+
+// The Japanese sentence for an errno value: the ones a settings file meets
+// by name, a general sentence with the system's words for the rest.
+std::string errno_japanese(int error);
+
+// Which file a name or a descriptor stands for (device and inode), to tell
+// whether the file at a name is still the one looked at before. POSIX only.
+struct FileIdentity {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The file at `path` itself (a link is not followed); nullopt when there is
+// none, and on Windows.
+std::optional<FileIdentity> identity_of(const std::filesystem::path& path);
 
 // Reads at most `limit` bytes from the start of the file at `path` into
 // `bytes`. Refuses anything but a regular file before reading from it, and
-// never waits: a pipe without a writer or a device is refused at once.
-std::optional<FileFailure> read_file_start(const std::filesystem::path& path, std::size_t limit, std::string& bytes);
+// never waits: a pipe without a writer or a device is refused at once. When
+// `opened` is given, sets it to the file that was opened (POSIX).
+std::optional<FileFailure> read_file_start(const std::filesystem::path& path, std::size_t limit, std::string& bytes,
+                                           std::optional<FileIdentity>* opened = nullptr);
 
 // A file the program writes, open until it goes out of scope. On POSIX a
 // file made by create_exclusive is also locked (flock) while open, which is
@@ -103,10 +124,19 @@ std::optional<FileFailure> move_over_own_file(const std::filesystem::path& from,
 
 // Moves `path` aside to a new name in `folder`: `prefix`, twelve random
 // letters and digits, `suffix`, first made by this program only when the
-// name was new. Sets `moved_to` to it.
+// name was new. Sets `moved_to` to it. With `expected`, only that very file
+// is moved: another one put at `path` since (by another window saving at the
+// same time) is left where it is, or, when it was moved in the instant
+// between the check and the move, put back, and the move is refused.
 std::optional<FileFailure> move_aside(const std::filesystem::path& path, const std::filesystem::path& folder,
                                       std::string_view prefix, std::string_view suffix,
-                                      std::filesystem::path& moved_to);
+                                      std::filesystem::path& moved_to,
+                                      const std::optional<FileIdentity>& expected = std::nullopt);
+
+// Gives the regular file at `from`, a name this program created, back the
+// name `to` only when `to` is free (a hard link, which never replaces), then
+// removes `from`. POSIX; refused on Windows.
+std::optional<FileFailure> put_back(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // While one lives, a write beyond the process's file-size limit fails with
 // EFBIG instead of ending the program by SIGXFSZ (POSIX; nothing on Windows).

@@ -12,7 +12,9 @@
 namespace parubo::os::platform {
 
 std::string errno_reason(int error);
-inline FileFailure errno_failure(FileFailure::Kind kind, int error) { return FileFailure{kind, errno_reason(error)}; }
+inline FileFailure errno_failure(FileFailure::Kind kind, int error) {
+    return FileFailure{kind, errno_reason(error), errno_japanese(error)};
+}
 
 // Nullopt when `path` (followed through links) is a regular file; else why not.
 std::optional<FileFailure> check_regular(const std::filesystem::path& path);
@@ -24,6 +26,8 @@ std::optional<FileFailure> check_regular(int fd);
 int open_for_reading(const std::filesystem::path& path);
 // Reads up to `size` bytes; -1 with errno set on failure, 0 at the end.
 long read_some(int fd, char* buffer, std::size_t size);
+// The file an open descriptor stands for; nullopt on Windows.
+std::optional<FileIdentity> identity_of(int fd);
 // Closes; false when the last writes did not reach the file.
 bool close_descriptor(int fd);
 

@@ -21,18 +21,23 @@ std::string errno_reason(int error) { return std::error_code(error, std::generic
 
 namespace {
 
-std::string kind_of(const struct stat& st) {
-    if (S_ISDIR(st.st_mode)) return "is a folder";
-    if (S_ISFIFO(st.st_mode)) return "is a named pipe";
-    if (S_ISSOCK(st.st_mode)) return "is a socket";
-    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "is a device";
-    if (S_ISLNK(st.st_mode)) return "is a symbolic link";
-    return "is not a regular file";
+// What a name is when it is no regular file, in English (to follow "it") and
+// as a whole Japanese sentence.
+FileFailure not_regular(const struct stat& st) {
+    const auto failure = [](const char* english, const char* japanese) {
+        return FileFailure{FileFailure::Kind::NotARegularFile, english, japanese};
+    };
+    if (S_ISDIR(st.st_mode)) return failure("is a folder", "ファイルではなくフォルダーです。");
+    if (S_ISFIFO(st.st_mode)) return failure("is a named pipe", "ファイルではなく名前付きパイプです。");
+    if (S_ISSOCK(st.st_mode)) return failure("is a socket", "ファイルではなくソケットです。");
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return failure("is a device", "ファイルではなくデバイスです。");
+    if (S_ISLNK(st.st_mode)) return failure("is a symbolic link", "シンボリックリンクです。");
+    return failure("is not a regular file", "通常のファイルではありません。");
 }
 
 std::optional<FileFailure> regular_or_failure(int result, const struct stat& st, FileFailure::Kind kind) {
     if (result != 0) return errno_failure(kind, errno);
-    if (!S_ISREG(st.st_mode)) return FileFailure{FileFailure::Kind::NotARegularFile, kind_of(st)};
+    if (!S_ISREG(st.st_mode)) return not_regular(st);
     return std::nullopt;
 }
 
@@ -47,7 +52,9 @@ std::optional<FileFailure> check_regular(const std::filesystem::path& path) {
     if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && link.st_uid != ::geteuid() &&
         (::stat(path.c_str(), &st) != 0 || st.st_uid != link.st_uid)) {
         return FileFailure{FileFailure::Kind::NotARegularFile,
-                           "is a symbolic link of another user's to a file that user does not own"};
+                           "is a symbolic link of another user's to a file that user does not own",
+                           "ほかのユーザーのシンボリックリンクで、リンク先はそのユーザーのファイルではないため、"
+                           "たどりません。"};
     }
     const int result = ::stat(path.c_str(), &st);
     return regular_or_failure(result, st, FileFailure::Kind::CannotOpen);
@@ -75,6 +82,12 @@ long read_some(int fd, char* buffer, std::size_t size) {
         got = static_cast<long>(::read(fd, buffer, size));
     } while (got < 0 && errno == EINTR);
     return got;
+}
+
+std::optional<FileIdentity> identity_of(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return std::nullopt;
+    return FileIdentity{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
 }
 
 bool close_descriptor(int fd) { return ::close(fd) == 0; }
@@ -154,21 +167,33 @@ std::optional<WritableFile> open_own_regular_file(const std::filesystem::path& p
         failure = errno_failure(Kind::CannotOpen, errno);
         return std::nullopt;
     }
-    auto refusal = [](const struct stat& st) -> std::string {
-        if (S_ISLNK(st.st_mode)) return "is a symbolic link, which is never written through";
-        if (!S_ISREG(st.st_mode)) return platform::kind_of(st);
-        if (st.st_uid != ::geteuid()) return "belongs to another user";
-        if (st.st_nlink != 1) return "has other names (hard links), which must not change with it";
-        return {};
+    auto refusal = [](const struct stat& st) -> std::optional<FileFailure> {
+        const auto refused = [](const char* english, const char* japanese) {
+            return FileFailure{Kind::NotARegularFile, english, japanese};
+        };
+        if (S_ISLNK(st.st_mode))
+            return refused("is a symbolic link, which is never written through",
+                           "シンボリックリンクのため、リンク先には書き込みません。");
+        if (!S_ISREG(st.st_mode)) return platform::not_regular(st);
+        if (st.st_uid != ::geteuid()) return refused("belongs to another user", "ほかのユーザーのファイルです。");
+        if (st.st_nlink != 1)
+            return refused("has other names (hard links), which must not change with it",
+                           "ほかの名前（ハードリンク）もあり、それらまで変わってしまいます。");
+        return std::nullopt;
     };
-    if (std::string reason = refusal(seen); !reason.empty()) {
-        failure = FileFailure{Kind::NotARegularFile, std::move(reason)};
+    if (auto refused = refusal(seen)) {
+        failure = std::move(*refused);
         return std::nullopt;
     }
     WritableFile file;
     const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        failure = errno_failure(errno == ELOOP ? Kind::NotARegularFile : Kind::CannotOpen, errno);
+        // ELOOP: the name became a link after it was looked at.
+        if (errno == ELOOP)
+            failure = FileFailure{Kind::NotARegularFile, "is a symbolic link, which is never written through",
+                                  "シンボリックリンクのため、リンク先には書き込みません。"};
+        else
+            failure = errno_failure(Kind::CannotOpen, errno);
         return std::nullopt;
     }
     file = WritableFile(fd);
@@ -184,14 +209,27 @@ std::optional<WritableFile> open_own_regular_file(const std::filesystem::path& p
         failure = errno_failure(Kind::CannotOpen, errno);
         return std::nullopt;
     }
-    std::string reason = refusal(opened);
-    if (reason.empty() && (opened.st_dev != seen.st_dev || opened.st_ino != seen.st_ino))
-        reason = "was replaced while it was being opened";
-    if (!reason.empty()) {
-        failure = FileFailure{Kind::NotARegularFile, std::move(reason)};
+    auto refused = refusal(opened);
+    if (!refused && (opened.st_dev != seen.st_dev || opened.st_ino != seen.st_ino))
+        refused = FileFailure{Kind::NotARegularFile, "was replaced while it was being opened",
+                              "開く間に別のファイルに置き換えられました。"};
+    if (refused) {
+        failure = std::move(*refused);
         return std::nullopt;
     }
     return file;
+}
+
+std::optional<FileIdentity> identity_of(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileIdentity{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+}
+
+std::optional<FileFailure> put_back(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::link(from.c_str(), to.c_str()) != 0) return errno_failure(Kind::WriteError, errno);
+    ::unlink(from.c_str());
+    return std::nullopt;
 }
 
 std::optional<unsigned> permission_bits(const std::filesystem::path& path) {

@@ -30,9 +30,9 @@ namespace {
 
 std::optional<FileFailure> regular_or_failure(int result, const struct _stat64& st, FileFailure::Kind kind) {
     if (result != 0) return errno_failure(kind, errno);
-    if ((st.st_mode & _S_IFMT) == _S_IFDIR) return FileFailure{FileFailure::Kind::NotARegularFile, "is a folder"};
+    if ((st.st_mode & _S_IFMT) == _S_IFDIR) return FileFailure{FileFailure::Kind::NotARegularFile, "is a folder", "ファイルではなくフォルダーです。"};
     if ((st.st_mode & _S_IFMT) != _S_IFREG)
-        return FileFailure{FileFailure::Kind::NotARegularFile, "is not a regular file"};
+        return FileFailure{FileFailure::Kind::NotARegularFile, "is not a regular file", "通常のファイルではありません。"};
     return std::nullopt;
 }
 
@@ -71,6 +71,8 @@ int create_new(const std::filesystem::path& path, int& error) {
                         _S_IREAD | _S_IWRITE);
     return error == 0 ? fd : -1;
 }
+
+std::optional<FileIdentity> identity_of(int) { return std::nullopt; }
 
 }  // namespace platform
 
@@ -117,24 +119,28 @@ std::optional<WritableFile> open_own_regular_file(const std::filesystem::path& p
     const HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
-        failure = FileFailure{Kind::CannotOpen, windows_reason(::GetLastError())};
+        failure = FileFailure{Kind::CannotOpen, windows_reason(::GetLastError()), {}};
         return std::nullopt;
     }
     BY_HANDLE_FILE_INFORMATION info{};
     const bool known = ::GetFileInformationByHandle(handle, &info) != 0;
     std::string refusal;
+    std::string japanese;
     if (!known) {
         refusal = windows_reason(::GetLastError());
     } else if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
         refusal = "is a link, which is never written through";
+        japanese = "リンクのため、リンク先には書き込みません。";
     } else if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || ::GetFileType(handle) != FILE_TYPE_DISK) {
         refusal = "is not a regular file";
+        japanese = "通常のファイルではありません。";
     } else if (info.nNumberOfLinks != 1) {
         refusal = "has other names (hard links), which must not change with it";
+        japanese = "ほかの名前（ハードリンク）もあり、それらまで変わってしまいます。";
     }
     if (!refusal.empty()) {
         ::CloseHandle(handle);
-        failure = FileFailure{Kind::NotARegularFile, refusal};
+        failure = FileFailure{Kind::NotARegularFile, refusal, japanese};
         return std::nullopt;
     }
     const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
@@ -158,13 +164,13 @@ std::optional<FileFailure> rename_over(WritableFile& file, const std::filesystem
     if (auto failure = file.close()) return failure;
     // Write-through: the call returns once the new name is on the disk.
     if (!::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return FileFailure{Kind::WriteError, windows_reason(::GetLastError())};
+        return FileFailure{Kind::WriteError, windows_reason(::GetLastError()), {}};
     return std::nullopt;
 }
 
 std::optional<FileFailure> move_over_own_file(const std::filesystem::path& from, const std::filesystem::path& own) {
     if (!::MoveFileExW(from.c_str(), own.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return FileFailure{Kind::WriteError, windows_reason(::GetLastError())};
+        return FileFailure{Kind::WriteError, windows_reason(::GetLastError()), {}};
     return std::nullopt;
 }
 
@@ -191,6 +197,14 @@ bool remove_if_abandoned(const std::filesystem::path& path, std::chrono::seconds
     // A running save holds its file open without sharing, so this fails
     // for it with a sharing violation.
     return ::DeleteFileW(path.c_str()) != 0;
+}
+
+// The file checks that compare device and inode are POSIX ones; a Windows
+// save renames as it always did.
+std::optional<FileIdentity> identity_of(const std::filesystem::path&) { return std::nullopt; }
+
+std::optional<FileFailure> put_back(const std::filesystem::path&, const std::filesystem::path&) {
+    return errno_failure(Kind::WriteError, ENOSYS);
 }
 
 }  // namespace parubo::os

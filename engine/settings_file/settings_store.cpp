@@ -12,6 +12,9 @@ namespace parubo {
 
 namespace fs = std::filesystem;
 
+// The read of SE.DAT that also tells which file was opened.
+LoadResult read_settings_file(const fs::path& path, std::optional<os::FileIdentity>* opened);
+
 namespace {
 
 constexpr int kFieldCount = 8;
@@ -142,8 +145,14 @@ int read_fields(Settings& settings, std::string_view text, bool cut) {
     return kFieldCount;
 }
 
-LoadResult failed_load(LoadProblem problem, const fs::path& path, std::string reason) {
-    return LoadResult{LoadResult::Status::Failed, problem, FileError{path, std::move(reason)}, std::nullopt};
+LoadResult failed_load(LoadProblem problem, const fs::path& path, std::string reason, std::string japanese) {
+    return LoadResult{LoadResult::Status::Failed, problem, FileError{path, std::move(reason), std::move(japanese)},
+                      std::nullopt};
+}
+
+// The Japanese reason of a failure, or the system's words where it has none.
+const std::string& japanese_or_system(const os::FileFailure& failure) {
+    return failure.japanese.empty() ? failure.reason : failure.japanese;
 }
 
 // A save writes its record to a new file of its own, named "SE.DAT.",
@@ -180,16 +189,25 @@ void remove_abandoned_temporaries(const fs::path& folder) {
     }
 }
 
+// The new file keeps the old one's permission bits and group; a first file
+// gets what the user's file mode mask gives any new file. Taken before an
+// unreadable old file is moved aside, so that its replacement keeps them too.
+struct KeptAccess {
+    std::optional<unsigned> bits;
+    std::optional<unsigned> group;
+};
+
+KeptAccess access_of(const fs::path& path) { return KeptAccess{os::permission_bits(path), os::group_of(path)}; }
+
 // The record written to a new temporary file, renamed over SE.DAT. Returns
 // nullopt on success; `could_not_create` tells that the folder took no new
 // file, the one case for a save in place. A failure of kind FolderNotFlushed
 // comes after the rename: the new record is in place.
 std::optional<os::FileFailure> replace_by_new_file(const fs::path& folder, const fs::path& path,
-                                                   const std::string& record, bool& could_not_create) {
-    // The new file keeps the old one's permission bits and group; a first
-    // file gets what the user's file mode mask gives any new file.
-    const unsigned bits = os::permission_bits(path).value_or(os::default_permission_bits());
-    const auto group = os::group_of(path);
+                                                   const std::string& record, const KeptAccess& access,
+                                                   bool& could_not_create) {
+    const unsigned bits = access.bits.value_or(os::default_permission_bits());
+    const auto& group = access.group;
     os::FileFailure failure{};
     fs::path temporary;
     auto file = os::create_exclusive(folder, temporary_prefix(), kTemporarySuffix, temporary, failure);
@@ -234,37 +252,47 @@ std::optional<os::FileFailure> rewrite_in_place(const fs::path& path, const std:
 // over.
 constexpr std::string_view kOldFileSuffix = ".parubo-old";
 
-SaveResult save_failure(SaveResult::Status status, const fs::path& path, std::string reason) {
+SaveResult save_failure(SaveResult::Status status, const fs::path& path, std::string reason, std::string japanese) {
     SaveResult result;
     result.status = status;
-    result.error = FileError{path, std::move(reason)};
+    result.error = FileError{path, std::move(reason), std::move(japanese)};
     return result;
+}
+
+SaveResult save_failure(SaveResult::Status status, const fs::path& path, const os::FileFailure& failure) {
+    return save_failure(status, path, failure.reason, failure.japanese);
 }
 
 // Writes the record: by a new file renamed over SE.DAT, or, in a folder
 // that takes no new file, over the old record in place.
-SaveResult write_record(const fs::path& folder, const fs::path& path, const std::string& record) {
+SaveResult write_record(const fs::path& folder, const fs::path& path, const std::string& record,
+                        const KeptAccess& access) {
     bool could_not_create = false;
-    const auto failure = replace_by_new_file(folder, path, record, could_not_create);
+    const auto failure = replace_by_new_file(folder, path, record, access, could_not_create);
     if (!failure || failure->kind == os::FileFailure::Kind::FolderNotFlushed) {
         remove_abandoned_temporaries(folder);
-        if (failure) return save_failure(SaveResult::Status::SavedNotFlushed, folder, failure->reason);
+        if (failure) return save_failure(SaveResult::Status::SavedNotFlushed, folder, *failure);
         return SaveResult{SaveResult::Status::Saved, std::nullopt, LoadProblem::None, std::nullopt};
     }
-    if (!could_not_create) return save_failure(SaveResult::Status::Failed, path, failure->reason);
+    if (!could_not_create) return save_failure(SaveResult::Status::Failed, path, *failure);
 
     // The folder takes no new file; an existing SE.DAT may still be
     // rewritten in place, as the only way to save at all.
     std::error_code ec;
-    if (!fs::exists(fs::symlink_status(path, ec))) return save_failure(SaveResult::Status::Failed, path, failure->reason);
+    if (!fs::exists(fs::symlink_status(path, ec))) return save_failure(SaveResult::Status::Failed, path, *failure);
     const auto in_place = rewrite_in_place(path, record);
     if (!in_place) return SaveResult{SaveResult::Status::Saved, std::nullopt, LoadProblem::None, std::nullopt};
-    if (in_place->kind == os::FileFailure::Kind::NotARegularFile) {
-        return save_failure(SaveResult::Status::Failed, path,
-                            failure->reason + "; the file is not rewritten in place: it " + in_place->reason);
-    }
+    // Each reason stands whole in its own sentence: the in-place reason may
+    // be a refusal ("is a folder") or the system's words for an error.
+    const bool refused = in_place->kind == os::FileFailure::Kind::NotARegularFile;
     return save_failure(SaveResult::Status::Failed, path,
-                        failure->reason + "; the file itself cannot be rewritten: " + in_place->reason);
+                        "No new file can be created in the folder (" + failure->reason + "). " +
+                            (refused ? "The file is not rewritten in place (" : "The file cannot be rewritten in place (") +
+                            in_place->reason + ").",
+                        "フォルダーに新しいファイルを作れません。理由：" + japanese_or_system(*failure) + "\n" +
+                            (refused ? "元のファイルをその場で書き換えることもしません。理由："
+                                     : "元のファイルをその場で書き換えることもできません。理由：") +
+                            japanese_or_system(*in_place));
 }
 
 }  // namespace
@@ -295,16 +323,18 @@ std::optional<Settings> settings_from_record(std::string_view text) {
     return settings;
 }
 
-LoadResult read_settings_file(const fs::path& path) {
+LoadResult read_settings_file(const fs::path& path) { return read_settings_file(path, nullptr); }
+
+LoadResult read_settings_file(const fs::path& path, std::optional<os::FileIdentity>* opened) {
     std::string bytes;
-    if (const auto failure = os::read_file_start(path, kLongestLine, bytes)) {
+    if (const auto failure = os::read_file_start(path, kLongestLine, bytes, opened)) {
         const LoadProblem problem = failure->kind == os::FileFailure::Kind::NotARegularFile
                                         ? LoadProblem::NotARegularFile
                                     : failure->kind == os::FileFailure::Kind::ReadError ? LoadProblem::ReadError
                                                                                         : LoadProblem::CannotOpen;
-        return failed_load(problem, path, failure->reason);
+        return failed_load(problem, path, failure->reason, japanese_or_system(*failure));
     }
-    if (bytes.empty()) return failed_load(LoadProblem::Empty, path, "0 bytes");
+    if (bytes.empty()) return failed_load(LoadProblem::Empty, path, "0 bytes", "大きさが0バイトです。");
     const std::string_view line = first_line(bytes);
     // The read stopped at its limit inside the first line.
     const bool cut = bytes.size() == kLongestLine && line.size() + (line.data() - bytes.data()) == bytes.size();
@@ -312,7 +342,8 @@ LoadResult read_settings_file(const fs::path& path) {
     const int fields = read_fields(settings, line, cut);
     if (fields < kFieldCount) {
         return failed_load(LoadProblem::TooFewFields, path,
-                           "the first line holds " + std::to_string(fields) + " of 8 fields");
+                           "the first line holds " + std::to_string(fields) + " of 8 fields",
+                           "1行目にある項目は8個のうち" + std::to_string(fields) + "個だけです。");
     }
     return LoadResult{LoadResult::Status::Loaded, LoadProblem::None, std::nullopt, settings};
 }
@@ -372,41 +403,68 @@ std::string_view save_status_text(SaveResult::Status status) {
 SaveResult save_settings(const Settings& settings, const fs::path& folder, UnreadableFile unreadable) {
     const fs::path path = folder / kSettingsFileName;
     if (settings.spare_cut_short)
-        return save_failure(SaveResult::Status::SpareCutShort, path, "field 8 was read only up to the 64 KiB limit");
+        return save_failure(SaveResult::Status::SpareCutShort, path, "field 8 was read only up to the 64 KiB limit",
+                            "8番目の項目は、読み込める64 KiBまでしか読めませんでした。");
     const std::string record = settings_record(settings);
     // A record a load would read only in part is not written: it would come
     // back different.
     if (record.size() > kLongestLine) {
         return save_failure(SaveResult::Status::SpareTooLong, path,
                             "the record would be " + std::to_string(record.size()) + " bytes, more than the " +
-                                std::to_string(kLongestLine) + " a load reads");
+                                std::to_string(kLongestLine) + " a load reads",
+                            "書き込む行は" + std::to_string(record.size()) + "バイトになり、読み込める" +
+                                std::to_string(kLongestLine) + "バイトを超えます。");
     }
     // A file that is there but cannot be read holds the user's settings in
     // a form the program does not take; writing over it would replace them
     // by values the user may never have seen.
     std::optional<fs::path> kept;
+    bool kept_folder = false;
     std::error_code ec;
-    if (fs::symlink_status(path, ec).type() != fs::file_type::not_found) {
-        const LoadResult readable = read_settings_file(path);
+    // What is at the name before it is read: the access a new file keeps,
+    // and which file a replace may move aside.
+    const auto seen = os::identity_of(path);
+    KeptAccess access = access_of(path);
+    if (const auto type = fs::symlink_status(path, ec).type(); type != fs::file_type::not_found) {
+        std::optional<os::FileIdentity> opened;
+        const LoadResult readable = read_settings_file(path, &opened);
         if (readable.status != LoadResult::Status::Loaded) {
             if (unreadable == UnreadableFile::Keep) {
                 SaveResult refused = save_failure(SaveResult::Status::Unreadable, path,
-                                                  readable.error ? readable.error->reason : std::string());
+                                                  readable.error ? readable.error->reason : std::string(),
+                                                  readable.error ? readable.error->japanese : std::string());
                 refused.unreadable = readable.problem;
+                refused.unreadable_is_folder = type == fs::file_type::directory;
                 return refused;
             }
-            fs::path aside;
-            if (const auto failure = os::move_aside(path, folder, temporary_prefix(), kOldFileSuffix, aside)) {
+            // Only the very file that was read is moved aside: a regular
+            // file opened must be the one at the name before the read (a
+            // link is moved as the link it is).
+            const auto replaced = [&](const os::FileFailure& failure) {
                 return save_failure(SaveResult::Status::Failed, path,
-                                    "the old file could not be kept under another name: " + failure->reason);
+                                    "the old file could not be kept under another name: " + failure.reason,
+                                    "読み込めなかった元のファイルを別の名前で残せないため、置き換えませんでした。理由：" +
+                                        japanese_or_system(failure));
+            };
+            if (type == fs::file_type::regular && opened && opened != seen) {
+                return replaced(os::FileFailure{os::FileFailure::Kind::CannotOpen,
+                                                "was replaced by another save while it was read",
+                                                "読み込む間に、ほかのウィンドウなどの保存で置き換えられました。"});
+            }
+            fs::path aside;
+            if (const auto failure =
+                    os::move_aside(path, folder, temporary_prefix(), kOldFileSuffix, aside, seen)) {
+                return replaced(*failure);
             }
             kept = aside;
+            kept_folder = type == fs::file_type::directory;
         }
     }
     // Past the file-size limit a write fails instead of ending the program.
     const os::FileSizeSignalIgnored file_size_signal_ignored;
-    SaveResult result = write_record(folder, path, record);
+    SaveResult result = write_record(folder, path, record, access);
     result.old_file_kept = kept;
+    result.unreadable_is_folder = kept_folder;
     return result;
 }
 

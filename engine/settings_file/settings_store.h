@@ -15,10 +15,14 @@ namespace parubo {
 
 inline constexpr std::string_view kSettingsFileName = "SE.DAT";
 
-// Why a file could not be created or written: the path and the system's words.
+// Why a file could not be created or written: the path and the system's
+// words, and the same reason as whole Japanese sentences for the window
+// (empty only where the system gave words alone, which are then shown).
 struct FileError {
     std::filesystem::path path;
     std::string reason;
+    std::string japanese;
+    const std::string& shown_reason() const { return japanese.empty() ? reason : japanese; }
 };
 
 // Why a load did not take the file's record.
@@ -89,6 +93,7 @@ struct SaveResult {
     std::optional<FileError> error;  // every status but Saved: the file and the reason
     LoadProblem unreadable = LoadProblem::None;
     std::optional<std::filesystem::path> old_file_kept;  // after Replace: where the old SE.DAT now is
+    bool unreadable_is_folder = false;  // with `unreadable` or `old_file_kept`: what stood at SE.DAT was a folder
     bool saved() const { return status == Status::Saved || status == Status::SavedNotFlushed; }
 };
 

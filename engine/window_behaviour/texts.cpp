@@ -22,16 +22,16 @@ constexpr std::string_view kWhiteSpace[] = {
 }  // namespace
 
 std::string file_problem_text(std::string_view headline, const FileError& error) {
-    return std::string(headline) + "\n" + path_text(error.path) + "\n" + error.reason;
+    return std::string(headline) + "\n" + path_text(error.path) + "\n" + error.shown_reason();
 }
 
 std::string replace_question_text(const SaveResult& refused, bool from_defaults) {
-    std::string text = "設定ファイルを読み込めません。" + std::string(load_problem_text(refused.unreadable));
-    if (refused.error) text += "\n" + path_text(refused.error->path) + "\n" + refused.error->reason;
-    text +=
-        "\n\nこのファイルを今の設定で置き換えますか？\n"
-        "元のファイルは削除せず、同じフォルダーに"
-        "「SE.DAT.（英数字12文字）.parubo-old」という名前で残します。";
+    // The problem's own sentence says what cannot be done with the file.
+    std::string text(load_problem_text(refused.unreadable));
+    if (refused.error) text += "\n" + path_text(refused.error->path) + "\n" + refused.error->shown_reason();
+    const std::string_view what = refused.unreadable_is_folder ? "フォルダー" : "ファイル";
+    text += "\n\nこの" + std::string(what) + "を今の設定で置き換えますか？\n元の" + std::string(what) +
+            "は削除せず、同じフォルダーに「SE.DAT.（英数字12文字）.parubo-old」という名前で残します。";
     if (from_defaults)
         text +=
             "\n\n設定を読み込めなかったため、この画面は初めの設定"
@@ -45,7 +45,9 @@ std::string save_failure_text(const SaveResult& saved) {
     if (saved.error) text = file_problem_text(save_status_text(saved.status), *saved.error);
     if (saved.old_file_kept) {
         if (!text.empty()) text += "\n\n";
-        text += "読み込めなかった元の設定ファイルは、次の名前で残しました。\n" + path_text(*saved.old_file_kept);
+        text += saved.unreadable_is_folder ? "設定ファイルの場所にあったフォルダーは、次の名前で残しました。\n"
+                                           : "読み込めなかった元の設定ファイルは、次の名前で残しました。\n";
+        text += path_text(*saved.old_file_kept);
     }
     return text;
 }

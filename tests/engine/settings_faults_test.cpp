@@ -211,6 +211,42 @@ TEST(SettingsFaultsTest, ReadOnlyFolderAndFileKeepTheOldRecordAndReportTheSave) 
     expect_settings(reloaded, kUserChoice);
 }
 
+// In a folder that takes no new file, a save that cannot rewrite SE.DAT in
+// place either tells both reasons, each whole in its own Japanese sentence:
+// a link it will not write through, or a file that takes no writes.
+TEST(SettingsFaultsTest, ReadOnlyFolderSaveTellsBothReasonsWhole) {
+    struct Case {
+        const char* name;
+        bool link;
+        const char* in_place;
+    };
+    for (const Case& c : {Case{"link", true, "元のファイルをその場で書き換えることもしません。理由："
+                                             "シンボリックリンクのため、リンク先には書き込みません。"},
+                          Case{"read-only file", false, "元のファイルをその場で書き換えることもできません。理由："
+                                                        "アクセスが許可されていません。"}}) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        TempFolder elsewhere;
+        const fs::path file = folder.path() / kSettingsFileName;
+        const fs::path target = elsewhere.path() / "settings";
+        write_bytes(c.link ? target : file, kUserRecord);
+        if (c.link) fs::create_symlink(target, file);
+        std::optional<WriteProtection> file_protection;
+        if (!c.link) file_protection.emplace(file);
+        WriteProtection folder_protection(folder.path());
+        if (file_protection) SKIP_UNLESS_EFFECTIVE(*file_protection);
+        SKIP_UNLESS_EFFECTIVE(folder_protection);
+
+        const auto error = KAKIKOMI(module_holding(kDefaults), folder.path()).error;
+        ASSERT_TRUE(error.has_value());
+        const std::string expected =
+            "フォルダーに新しいファイルを作れません。理由：アクセスが許可されていません。\n" + std::string(c.in_place);
+        EXPECT_EQ(error->japanese, expected);
+        EXPECT_EQ(error->shown_reason(), expected);
+        EXPECT_EQ(read_bytes(c.link ? target : file), kUserRecord);
+    }
+}
+
 #endif  // _WIN32
 
 // --- SE.DAT is a folder ---------------------------------------------------

@@ -25,6 +25,7 @@
 #include <csignal>
 #endif
 
+#include "files/private_file.h"
 #include "window/module1.h"
 #include "window/settings_procedures.h"
 #include "test_support.h"
@@ -212,17 +213,57 @@ TEST(SettingsSaveOutcomes, SaveKeepsTheFilesGroup) {
         }
         if (other == 0) GTEST_SKIP() << "the user is in no second group";
     }
+    // A sound file is written over; a damaged one is moved aside and
+    // replaced: the new file keeps the old one's bits and group either way.
+    struct Case {
+        const char* name;
+        std::string bytes;
+        UnreadableFile unreadable;
+    };
+    for (const Case& c : {Case{"sound", std::string(kDefaultRecord), UnreadableFile::Keep},
+                          Case{"damaged", "0,2,4,8,1\r\n", UnreadableFile::Replace}}) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const fs::path file = folder.path() / kSettingsFileName;
+        write_bytes(file, c.bytes);
+        ASSERT_EQ(::chown(file.c_str(), static_cast<uid_t>(-1), other), 0);
+        ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+        ASSERT_TRUE(save_settings(user_choice(), folder.path(), c.unreadable).saved());
+        struct stat st {};
+        ASSERT_EQ(::lstat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_gid, other);
+        EXPECT_EQ(st.st_mode & 07777, 0640u);
+        EXPECT_EQ(read_bytes(file), kUserRecord);
+    }
+}
+
+// Two windows replace a damaged SE.DAT at once. The second one read the
+// damaged file; before it moves that file aside, the first has already put
+// its fresh SE.DAT there. The move is refused and the fresh file stays.
+TEST(SettingsSaveOutcomes, ReplaceNeverMovesAsideAFileOtherThanTheOneRead) {
     TempFolder folder;
     const fs::path file = folder.path() / kSettingsFileName;
-    write_bytes(file, kDefaultRecord);
-    ASSERT_EQ(::chown(file.c_str(), static_cast<uid_t>(-1), other), 0);
-    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
-    ASSERT_TRUE(save_settings(user_choice(), folder.path()).saved());
-    struct stat st {};
-    ASSERT_EQ(::lstat(file.c_str(), &st), 0);
-    EXPECT_EQ(st.st_gid, other);
-    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    write_bytes(file, "0,2,4,8,1\r\n");
+    const auto read_by_second = os::identity_of(file);
+    ASSERT_TRUE(read_by_second.has_value());
+
+    const SaveResult first = save_settings(user_choice(), folder.path(), UnreadableFile::Replace);
+    ASSERT_TRUE(first.saved());
+    ASSERT_TRUE(first.old_file_kept.has_value());
+
+    fs::path aside;
+    const auto refused = os::move_aside(file, folder.path(), "SE.DAT.", ".parubo-old", aside, read_by_second);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_FALSE(refused->japanese.empty());
     EXPECT_EQ(read_bytes(file), kUserRecord);
+    EXPECT_EQ(read_bytes(*first.old_file_kept), "0,2,4,8,1\r\n");
+    EXPECT_EQ(entry_count(folder.path()), 2u);
+
+    // The file that was read is still moved when it is the one there.
+    const auto fresh = os::identity_of(file);
+    ASSERT_FALSE(os::move_aside(file, folder.path(), "SE.DAT.", ".parubo-old", aside, fresh).has_value());
+    EXPECT_EQ(read_bytes(aside), kUserRecord);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
 }
 
 TEST(SettingsSaveOutcomes, AnotherUsersLinkIsNotFollowedIntoAFileItsOwnerCannotRead) {
