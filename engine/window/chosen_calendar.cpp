@@ -68,20 +68,6 @@ const Calendar& ChosenCalendar::resolving(const ClosedDayClasses& classes) {
 
 const Calendar& ChosenCalendar::listing() const { return listing_->calendar(); }
 
-std::string more_days_line(const DateStyle& style, std::size_t more_days, Date last_skipped) {
-    return "ほか" + std::to_string(more_days) + "日（" + date_text(style, last_skipped) + "まで）";
-}
-
-ReasonLines reason_lines(const DateStyle& style, const Resolution& resolution) {
-    ReasonLines reasons;
-    const std::vector<DayStatus>& skipped = resolution.skipped;
-    const std::size_t lines = reasons.size();
-    const std::size_t listed = skipped.size() <= lines ? skipped.size() : lines - 1;
-    for (std::size_t k = 0; k < listed; ++k) reasons[k] = reason_line(style, skipped[k]);
-    if (listed < skipped.size()) reasons[lines - 1] = more_days_line(style, skipped.size() - listed, skipped.back().date);
-    return reasons;
-}
-
 std::string year_holiday_list(const ChosenCalendar& chosen, int y) {
     const sys_days first{year{y} / January / 1};
     const sys_days next{year{y + 1} / January / 1};

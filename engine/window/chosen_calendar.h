@@ -65,13 +65,6 @@ private:
     ClosedDayClasses law_classes_{};
 };
 
-// The texts of the five reason lines of a resolution in a chosen calendar:
-// with more than five skipped days, the first four and a fifth that says how
-// many more there are and the last of them ("ほか6日（2019/05/06まで）").
-using ReasonLines = std::array<std::string, kReasonLines>;
-std::string more_days_line(const DateStyle& style, std::size_t more_days, Date last_skipped);
-ReasonLines reason_lines(const DateStyle& style, const Resolution& resolution);
-
 // The closed days of `year` other than plain weekends, one line each
 // ("　05/06（月）　日曜日＋こどもの日の振替休日"), after a heading line that
 // names the calendar and the year; lines end with CR LF.
