@@ -45,6 +45,23 @@ TEST(ClosedDaysCalendar, ClosesAndOpensDaysOverTheCalendarBelow) {
     EXPECT_EQ(answer(bank, ymd(2027, 4, 30)), (std::vector<std::string>{"2027/04/30"}));
 }
 
+// A closed year-end break over the bank's 正月休日 reads the same on 1
+// and 3 January, a Saturday here, as the bank's own reason does; in a
+// calendar that keeps 2 and 3 January open, 3 January is only a Saturday
+// and keeps its Saturday.
+TEST(ClosedDaysCalendar, AClosedDayReadsWithTheWeekdayTheCalendarShows) {
+    const auto closed = value_of<std::variant<ClosedDays, ClosedDaysError>, ClosedDaysError>(
+        parse_closed_days("12/29-1/3 年末年始休業\n"));
+    const EnactedCalendar bank = bank_calendar();
+    const EnactedCalendar law(ClosedDayClasses{true, true, true, false}, false);
+    EXPECT_EQ(answer(ClosedDaysCalendar(bank, closed), ymd(2026, 1, 1)),
+              (std::vector<std::string>{"2026/01/05", "2026/01/01は 年末年始休業", "2026/01/02は 年末年始休業",
+                                        "2026/01/03は 年末年始休業", "2026/01/04は 日曜日"}));
+    EXPECT_EQ(answer(ClosedDaysCalendar(law, closed), ymd(2026, 1, 1)),
+              (std::vector<std::string>{"2026/01/05", "2026/01/01は 年末年始休業", "2026/01/02は 年末年始休業",
+                                        "2026/01/03は 土曜日／年末年始休業", "2026/01/04は 日曜日"}));
+}
+
 // Closed runs longer than a year: the walk goes on to the real next
 // business day, or finds none before the range's end and lists nothing.
 TEST(ClosedDaysCalendar, LongClosedRunsAreWalkedToTheirEnd) {
