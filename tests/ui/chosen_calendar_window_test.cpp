@@ -3,13 +3,17 @@
 // line for more than five skipped days, the fixed day classes of 設定, the
 // title and the holiday list. The expected days are the published national holidays and the
 // banks' and government offices' closing days, written out by hand.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <fstream>
 
+#include "program_start.h"
 #include "start_options.h"
 #include "ui_test_support.h"
 #include "window/chosen_calendar.h"
@@ -61,6 +65,7 @@ private slots:
     void official_list_rules_the_years_it_covers();
     void refused_command_lines_data();
     void refused_command_lines();
+    void a_refusal_is_shown_in_a_check_box_in_japanese();
 };
 
 void ChosenCalendarWindowTest::typed_date_resolves_in_the_calendar_data() {
@@ -319,6 +324,28 @@ void ChosenCalendarWindowTest::refused_command_lines() {
         message = std::get<StartOptionsError>(chosen).message;
     }
     QVERIFY2(QString::fromStdString(message).contains(message_part), message.c_str());
+}
+
+// Started from the desktop nobody reads standard error: the refusal is also
+// shown in the program's "Check" box, in Japanese whatever the locale.
+void ChosenCalendarWindowTest::a_refusal_is_shown_in_a_check_box_in_japanese() {
+    QString title, text;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (!box || !box->isVisible()) continue;
+            title = box->windowTitle();
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    watcher.start(10);
+    const auto read = read_start_options({"--calendar", "nosuch\x1b[31m"});
+    QVERIFY(std::holds_alternative<StartOptionsError>(read));
+    QCOMPARE(refuse_start(std::get<StartOptionsError>(read)), kBadArgumentsExit);
+    QCOMPARE(title, QStringLiteral("Check"));
+    QCOMPARE(text, QStringLiteral("nosuch\\x1b[31m というカレンダーはありません（window、law、bank、government のどれかです）"));
 }
 
 QTEST_MAIN(ChosenCalendarWindowTest)
