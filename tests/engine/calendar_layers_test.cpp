@@ -79,6 +79,12 @@ TEST(ClosedDaysCalendar, LongClosedRunsAreWalkedToTheirEnd) {
     ASSERT_TRUE(back.payday);
     EXPECT_EQ(*back.payday, ymd(2025, 12, 30));
     EXPECT_EQ(business_days_on(ymd(2026, 1, 5), 1, two_years, Roll::next).payday, ymd(2028, 1, 4));
+    // Two business days on: past the run, every closed day between listed.
+    const Resolution second = business_days_on(ymd(2025, 12, 29), 2, two_years, Roll::next);
+    EXPECT_EQ(second.payday, ymd(2028, 1, 4));
+    ASSERT_EQ(second.skipped.size(), 734u);  // 12/31, 2026 and 2027 whole, 1/1-1/3 of 2028
+    EXPECT_EQ(second.skipped.front().date, ymd(2025, 12, 31));
+    EXPECT_EQ(second.skipped.back().date, ymd(2028, 1, 3));
 
     // Every day the file leaves is closed by the bank: found by walking to
     // the range's end.
@@ -86,6 +92,11 @@ TEST(ClosedDaysCalendar, LongClosedRunsAreWalkedToTheirEnd) {
     const Resolution none = resolve(ymd(2026, 6, 15), all_but_new_year, Roll::next);
     EXPECT_FALSE(none.payday);
     EXPECT_TRUE(none.skipped.empty());
+    // Business days on: nothing found, and the millions of closed days
+    // passed are neither kept nor listed.
+    const Resolution none_on = business_days_on(ymd(2026, 6, 15), 1, all_but_new_year, Roll::next);
+    EXPECT_FALSE(none_on.payday);
+    EXPECT_TRUE(none_on.skipped.empty());
 
     // Every day of the year closed by the file: no payday, whichever way.
     for (const char* text : {"1/1-12/31 全休\n", "12/1-11/30 全休\n"}) {
