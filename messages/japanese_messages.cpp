@@ -59,6 +59,9 @@ constexpr Entry kCatalogue[] = {
     {"standard input is not open for reading", "標準入力が読み込み用に開かれていません"},
     // A business-day question without an answer (the error cell too).
     {"no business day {} business days on from {} within the calendar's range", "{1} から {0} 営業日の日は、カレンダーの範囲にありません"},
+    // A payday without an answer: every day to the range's end is closed.
+    {"no business day on or after {} within the calendar's range", "{0} 以降の営業日は、カレンダーの範囲にありません"},
+    {"no business day on or before {} within the calendar's range", "{0} 以前の営業日は、カレンダーの範囲にありません"},
     {"{} has {} business days, fewer than {}", "{0} の営業日は {1} 日で、{2} 日に足りません"},
     // parubo's start.
     {"unknown calendar: {} (window, law, bank or government)", "{0} というカレンダーはありません（window、law、bank、government のどれかです）"},

@@ -30,6 +30,8 @@ TEST(JapaneseMessages, CatalogueGivesJapaneseAndKeepsTheQuotedValues) {
         {"no business day 5 business days on from 9998/12/31 within the calendar's range",
          "9998/12/31 から 5 営業日の日は、カレンダーの範囲にありません"},
         {"2026/02 has 18 business days, fewer than 23", "2026/02 の営業日は 18 日で、23 日に足りません"},
+        {"no business day on or before 2026/01/05 within the calendar's range",
+         "2026/01/05 以前の営業日は、カレンダーの範囲にありません"},
         // The system's English reason inside a message comes in Japanese too.
         {"settings file '/dev/zero' is not a regular file: it is a device",
          "設定ファイル '/dev/zero' は通常のファイルではありません（デバイスです）"},
