@@ -45,6 +45,8 @@ constexpr Entry kCatalogue[] = {
     {"--year-end needs --calendar bank, law or government: the window's calendar has no year-end class", "--year-end には --calendar bank、law、government のどれかが必要です（画面のカレンダーには年末の休日の種類がありません）"},
     {"--holidays-csv needs --calendar bank, law or government: the window's holiday rules are fixed", "--holidays-csv には --calendar bank、law、government のどれかが必要です（画面のカレンダーの祝日の決まりは変えられません）"},
     {"--bom needs --format csv", "--bom は --format csv のときだけ使えます"},
+    {"--fields takes names from {}, separated by commas, not {}", "--fields には {0} の名前をカンマで区切って指定してください（{1} は使えません）"},
+    {"--fields names {} twice", "--fields に {0} が2回あります"},
     // The settings file of --settings.
     {"settings file {} is not a regular file: it {}", "設定ファイル {0} は通常のファイルではありません（{r1}）"},
     {"settings file {} is empty", "設定ファイル {0} は空です"},
@@ -59,6 +61,11 @@ constexpr Entry kCatalogue[] = {
     {"standard input is not open for reading", "標準入力が読み込み用に開かれていません"},
     // A business-day question without an answer (the error cell too).
     {"no business day {} business days on from {} within the calendar's range", "{1} から {0} 営業日の日は、カレンダーの範囲にありません"},
+    // A line of a per-line question that cannot be read.
+    {"a line of --count-to per-line is DATE DATE, separated by spaces or a tab", "--count-to per-line の行は「日付 日付」で、空白かタブで区切ります"},
+    {"a line of --business-days per-line is DATE N, separated by spaces or a tab", "--business-days per-line の行は「日付 N」で、空白かタブで区切ります"},
+    {"the date to count to: {}", "数える先の日付：{0}"},
+    {"N needs a whole number from {} to {}", "N には {0} から {1} までの整数を指定してください"},
     // A payday without an answer: every day to the range's end is closed.
     {"no business day on or after {} within the calendar's range", "{0} 以降の営業日は、カレンダーの範囲にありません"},
     {"no business day on or before {} within the calendar's range", "{0} 以前の営業日は、カレンダーの範囲にありません"},

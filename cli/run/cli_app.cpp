@@ -121,6 +121,7 @@ public:
         if (options_.per_line != PerLineQuestion::None) {
             split_ = split_line_question(input, options_.per_line);
             if (!split_.error.empty()) {
+                if (output_.japanese()) split_.error = messages::japanese_text(split_.error);
                 reject(input, full_size, split_.error);
                 return output_.flush_if_full();
             }

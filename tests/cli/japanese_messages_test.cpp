@@ -30,6 +30,9 @@ TEST(JapaneseMessages, CatalogueGivesJapaneseAndKeepsTheQuotedValues) {
         {"no business day 5 business days on from 9998/12/31 within the calendar's range",
          "9998/12/31 から 5 営業日の日は、カレンダーの範囲にありません"},
         {"2026/02 has 18 business days, fewer than 23", "2026/02 の営業日は 18 日で、23 日に足りません"},
+        {"the date to count to: 月日不正！", "数える先の日付：月日不正！"},
+        {"--fields takes names from input,payday, separated by commas, not 'x'",
+         "--fields には input,payday の名前をカンマで区切って指定してください（'x' は使えません）"},
         {"no business day on or before 2026/01/05 within the calendar's range",
          "2026/01/05 以前の営業日は、カレンダーの範囲にありません"},
         // The system's English reason inside a message comes in Japanese too.
@@ -95,11 +98,20 @@ TEST_F(MessagesLocale, JapaneseLocaleGetsJapaneseMessagesAndUsage) {
     EXPECT_NE(nth.out.find(R"("error": "2026/02 の営業日は 18 日で、23 日に足りません")"), std::string::npos) << nth.out;
     EXPECT_EQ(nth.err, "parubo-cli: 20260201: 2026/02 の営業日は 18 日で、23 日に足りません\n");
 
+    // A per-line question's line that cannot be read, in its cell and on
+    // standard error.
+    const auto line = test::run({"--business-days", "per-line", "--format", "csv"}, "20260105\n");
+    EXPECT_EQ(line.status, 1);
+    EXPECT_NE(line.out.find("--business-days per-line の行は「日付 N」で、空白かタブで区切ります"), std::string::npos)
+        << line.out;
+    EXPECT_EQ(line.err, "parubo-cli: 20260105: --business-days per-line の行は「日付 N」で、空白かタブで区切ります\n");
+
     // A closed-days file's error comes from the engine's Japanese text.
     const auto closed = test::run({"--closed", "/nonexistent/closed.txt", "20200101"});
     EXPECT_EQ(closed.status, 2);
     EXPECT_TRUE(closed.err.starts_with("parubo-cli: --closed /nonexistent/closed.txt"));
     EXPECT_EQ(closed.err.find("cannot"), std::string::npos) << closed.err;
+    EXPECT_EQ(closed.err.find("No such file"), std::string::npos) << closed.err;
 
     // The CSV header is read by scripts: the same in every language.
     EXPECT_TRUE(test::run({"--format", "csv", "20200101"}).out.starts_with("input,date,weekday,date_text,payday,"));
