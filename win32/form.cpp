@@ -10,8 +10,6 @@ namespace parubo::win32 {
 
 namespace {
 
-constexpr wchar_t kFormProperty[] = L"parubo.form";
-
 using forms::ControlKind;
 
 bool is_tab_stop(const forms::Form& form, std::string_view name) {
@@ -35,7 +33,7 @@ FormWindow::FormWindow(const forms::Form& form, Listener listener) : form_(form)
 
 FormWindow::~FormWindow() {
     if (hwnd_) {
-        RemovePropW(hwnd_, kFormProperty);
+        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
         DestroyWindow(hwnd_);
     }
     drop_fonts();
@@ -453,12 +451,15 @@ LRESULT CALLBACK FormWindow::window_procedure(HWND hwnd, UINT message, WPARAM wp
     if (message == WM_NCCREATE) {
         auto* window = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
         window->hwnd_ = hwnd;
-        SetPropW(hwnd, kFormProperty, window);
+        // In the window's own user data, not a window property: under Wine
+        // every GetProp is a request to the server, and this runs for every
+        // message.
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
     }
-    auto* window = static_cast<FormWindow*>(GetPropW(hwnd, kFormProperty));
+    auto* window = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (!window) return DefWindowProcW(hwnd, message, wparam, lparam);
     if (message == WM_NCDESTROY) {
-        RemovePropW(hwnd, kFormProperty);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         window->hwnd_ = nullptr;
         window->controls_.clear();
         return DefWindowProcW(hwnd, message, wparam, lparam);
