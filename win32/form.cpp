@@ -10,8 +10,6 @@ namespace parubo::win32 {
 
 namespace {
 
-constexpr wchar_t kFormProperty[] = L"parubo.form";
-
 using forms::ControlKind;
 
 bool is_tab_stop(const forms::Form& form, std::string_view name) {
@@ -35,7 +33,7 @@ FormWindow::FormWindow(const forms::Form& form, Listener listener) : form_(form)
 
 FormWindow::~FormWindow() {
     if (hwnd_) {
-        RemovePropW(hwnd_, kFormProperty);
+        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
         DestroyWindow(hwnd_);
     }
     drop_fonts();
@@ -60,14 +58,21 @@ void FormWindow::register_class(HICON icon) {
 HWND FormWindow::create(HWND owner, const behaviour::WindowState& state) {
     const DWORD style = window_style(form_);
     if (!form_.menu.empty()) menu_ = create_menu();
+    // Made at its size for the system's DPI, and the controls made in their
+    // places with their fonts: every later move or resize is another round
+    // of layout, which under Wine also goes to the X server.
+    dpi_ = static_cast<int>(GetDpiForSystem());
+    if (dpi_ <= 0) dpi_ = 96;
+    const RECT frame = frame_rect(style);
     const std::wstring class_name = widen(form_.name);
     hwnd_ = CreateWindowExW(0, class_name.c_str(), widen(state.title).c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
-                            100, 100, form_.modal ? owner : nullptr, menu_, GetModuleHandleW(nullptr), this);
+                            frame.right - frame.left, frame.bottom - frame.top, form_.modal ? owner : nullptr, menu_,
+                            GetModuleHandleW(nullptr), this);
     if (!hwnd_) return nullptr;
     dpi_ = static_cast<int>(GetDpiForWindow(hwnd_));
     if (dpi_ <= 0) dpi_ = 96;
     create_controls(state);
-    place_controls();
+    fit_frame();
     if (owner) {
         // Beside the window that opened it: modal windows centred over it,
         // the settings dialog a little down and to the right.
@@ -175,9 +180,13 @@ void FormWindow::create_controls(const behaviour::WindowState& state) {
             case ControlKind::Frame: window_class = L"BUTTON", style |= BS_GROUPBOX; break;
         }
         const std::wstring caption = widen(s ? std::string_view(s->text) : c.caption);
-        HWND made = CreateWindowExW(0, window_class, caption.c_str(), style, 0, 0, 10, 10, hwnd_,
+        const RECT r = pixel_rect(c);
+        HWND made = CreateWindowExW(0, window_class, caption.c_str(), style, r.left, r.top, r.right - r.left,
+                                    r.bottom - r.top, hwnd_,
                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)),
                                     GetModuleHandleW(nullptr), nullptr);
+        // Not shown yet: nothing to redraw.
+        SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font(c.font.value_or(form_.font))), FALSE);
         const ATOM name = GlobalAddAtomW(widen(c.name).c_str());
         SetPropW(made, kControlNameProperty, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(name)));
         atoms_.push_back(name);
@@ -207,22 +216,33 @@ void FormWindow::place_controls() {
         SendMessageW(made.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font(made.spec->font.value_or(form_.font))),
                      TRUE);
     }
+    fit_frame();
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+RECT FormWindow::frame_rect(DWORD style) const {
     // The client area as the layout has it, the menu bar and frame around it.
-    const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE));
+    RECT frame{0, 0, forms::twips_to_pixels(form_.client_width, dpi_),
+               forms::twips_to_pixels(form_.client_height, dpi_)};
+    AdjustWindowRectExForDpi(&frame, style, menu_ != nullptr, 0, static_cast<UINT>(dpi_));
+    return frame;
+}
+
+void FormWindow::fit_frame() {
     const int width = forms::twips_to_pixels(form_.client_width, dpi_);
     const int height = forms::twips_to_pixels(form_.client_height, dpi_);
-    RECT frame{0, 0, width, height};
-    AdjustWindowRectExForDpi(&frame, style, menu_ != nullptr, 0, static_cast<UINT>(dpi_));
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    if (client.right == width && client.bottom == height) return;
+    const RECT frame = frame_rect(static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE)));
     SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     // A menu bar that wraps onto a second line takes from the client area:
     // the window grows by what is missing.
-    RECT client;
     GetClientRect(hwnd_, &client);
     if (client.bottom < height)
         SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top + height - client.bottom,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 HFONT FormWindow::font(const forms::Font& spec) {
@@ -431,12 +451,15 @@ LRESULT CALLBACK FormWindow::window_procedure(HWND hwnd, UINT message, WPARAM wp
     if (message == WM_NCCREATE) {
         auto* window = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
         window->hwnd_ = hwnd;
-        SetPropW(hwnd, kFormProperty, window);
+        // In the window's own user data, not a window property: under Wine
+        // every GetProp is a request to the server, and this runs for every
+        // message.
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
     }
-    auto* window = static_cast<FormWindow*>(GetPropW(hwnd, kFormProperty));
+    auto* window = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (!window) return DefWindowProcW(hwnd, message, wparam, lparam);
     if (message == WM_NCDESTROY) {
-        RemovePropW(hwnd, kFormProperty);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         window->hwnd_ = nullptr;
         window->controls_.clear();
         return DefWindowProcW(hwnd, message, wparam, lparam);

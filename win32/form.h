@@ -71,6 +71,10 @@ private:
     void create_controls(const behaviour::WindowState& state);
     HMENU create_menu();
     void place_controls();
+    // The window's outer rectangle for the layout's client area at dpi_.
+    RECT frame_rect(DWORD style) const;
+    // Sizes the window to the layout's client area, where it is not already.
+    void fit_frame();
     RECT pixel_rect(const forms::Control& control) const;
     HFONT font(const forms::Font& font);
     HBRUSH brush(forms::Colour colour);

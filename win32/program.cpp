@@ -391,7 +391,14 @@ int run_program(const std::vector<std::wstring>& arguments, bool end_after_first
     Module1 module;
     module.chosen_calendar = chosen.get();
     Program program(module, executable_folder());
-    return program.run(end_after_first_frame);
+    const int status = program.run(end_after_first_frame);
+    // The start-up benchmark ends here, as the bare window it is measured
+    // against ends: the windows go with the process. Taking them down one
+    // by one is no part of the start, and under Wine on a display without
+    // a window manager hiding a shown window waits 2 s for the manager's
+    // word that it was mapped, which never comes.
+    if (end_after_first_frame) ExitProcess(static_cast<UINT>(status));
+    return status;
 }
 
 }  // namespace parubo::win32

@@ -60,6 +60,8 @@ private:
 std::filesystem::path executable_folder();
 
 // The program's start: `arguments` are those after the program's name.
+// With `end_after_first_frame` the process ends once the main window has
+// painted its first frame, leaving its windows to the process's end.
 int run_program(const std::vector<std::wstring>& arguments, bool end_after_first_frame = false);
 
 }  // namespace parubo::win32
