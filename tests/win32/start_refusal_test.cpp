@@ -1,0 +1,71 @@
+// What the Windows window says of a command line or a file it refuses: in
+// Japanese whatever the language of Windows, the values as typed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "start_refusal.h"
+
+namespace parubo::win32 {
+namespace {
+
+bool has_ascii_word(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
+
+TEST(StartRefusal, EveryBadCommandLineIsToldInJapanese) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* japanese;
+    };
+    const Case cases[] = {
+        {{"--calendar", "moon"}, "moon というカレンダーはありません（window、law、bank、government のどれかです）"},
+        {{"--calendar"}, "--calendar には値が必要です"},
+        {{"--closed"}, "--closed には値が必要です"},
+        {{"--holidays-csv"}, "--holidays-csv には値が必要です"},
+        {{"--verbose"}, "--verbose という引数は使えません（--help を参照）"},
+        {{"--calendar=window", "--closed=休業日.txt"},
+         "--closed は --calendar window と一緒に指定できません。law、bank、government のどれかを指定してください"},
+        {{"--holidays-csv", "x.csv", "--calendar", "window"},
+         "--holidays-csv は --calendar window と一緒に指定できません。law、bank、government のどれかを指定してください"},
+    };
+    for (const Case& c : cases) {
+        const auto read = ui::read_start_options(c.arguments);
+        const auto* refusal = std::get_if<ui::StartOptionsError>(&read);
+        ASSERT_NE(refusal, nullptr) << c.arguments.front();
+        EXPECT_EQ(start_refusal_text(nullptr, *refusal), c.japanese) << refusal->message;
+    }
+}
+
+TEST(StartRefusal, AFileThatCannotBeReadIsToldInJapanese) {
+    const auto folder = std::filesystem::temp_directory_path() / "parubo-start-refusal";
+    std::filesystem::create_directories(folder);
+    const auto bad_line = folder / "closed.txt";
+    std::ofstream(bad_line, std::ios::binary) << "2027-02-30 創立記念日\n";
+    struct Case {
+        ui::StartOptions options;
+        const char* starts;
+        const char* says;
+    };
+    ui::StartOptions missing_list;
+    missing_list.base = BaseCalendar::bank;
+    missing_list.holidays_csv = folder / "none.csv";
+    ui::StartOptions bad_closed;
+    bad_closed.base = BaseCalendar::law;
+    bad_closed.closed_file = bad_line;
+    for (const Case& c : {Case{missing_list, "--holidays-csv ", "none.csv"}, Case{bad_closed, "--closed ", "日付"}}) {
+        const auto made = ui::chosen_calendar(c.options);
+        const auto* refusal = std::get_if<ui::StartOptionsError>(&made);
+        ASSERT_NE(refusal, nullptr) << c.starts;
+        const std::string text = start_refusal_text(&c.options, *refusal);
+        EXPECT_TRUE(text.starts_with(c.starts)) << text;
+        EXPECT_NE(text.find(c.says), std::string::npos) << text;
+        for (const char* english : {"cannot", "not a", "No such"}) EXPECT_FALSE(has_ascii_word(text, english)) << text;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace parubo::win32
