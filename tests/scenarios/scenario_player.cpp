@@ -37,7 +37,8 @@ void ScenarioPlayer::step(const Step& s) {
             for (char ch : s.arg) {
                 const Answer a = behaviour_->handle(EntryKeyDown{EntryKey::Character, std::string(1, ch)});
                 apply(a);
-                if (!a.key_used) apply(behaviour_->handle(EntryTextChanged{behaviour_->control(WindowId::Main, "Text1").text + ch}));
+                if (!a.key_used)
+                    apply(behaviour_->handle(EntryTextChanged{behaviour_->control(WindowId::Main, "Text1").text + ch}));
             }
             break;
         case Do::Key:
@@ -75,8 +76,7 @@ void ScenarioPlayer::step(const Step& s) {
 }
 
 void ScenarioPlayer::move_focus(const ControlRef& to) {
-    if (focus_ == kDateBox && !(to == *focus_))
-        apply(behaviour_->handle(EntryFocusLost{to.window != WindowId::Main}));
+    if (focus_ == kDateBox && !(to == *focus_)) apply(behaviour_->handle(EntryFocusLost{to.window != WindowId::Main}));
     focus_ = to;
 }
 
@@ -124,9 +124,9 @@ std::vector<std::string> ScenarioPlayer::mismatches(const std::vector<Expect>& t
 }
 
 std::string describe(const Expect& e) {
-    static constexpr const char* kWhat[] = {"shows",   "is visible", "is hidden", "is enabled", "is disabled",
-                                            "is checked", "is unchecked", "has the focus", "is open", "is closed",
-                                            "holds"};
+    static constexpr const char* kWhat[] = {"shows",       "is visible", "is hidden",    "is enabled",
+                                            "is disabled", "is checked", "is unchecked", "has the focus",
+                                            "is open",     "is closed",  "holds"};
     std::string where = e.is == Is::SettingsFile ? std::string("SE.DAT") : window_name(e.window);
     if (!e.control.empty()) where += "." + e.control;
     std::string text = where + " " + kWhat[static_cast<int>(e.is)];

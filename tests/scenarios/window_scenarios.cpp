@@ -13,7 +13,9 @@ constexpr WindowId kHolidayList = WindowId::HolidayList;
 constexpr WindowId kVersion = WindowId::Version;
 
 // Steps.
-Step type(std::string text, std::vector<Expect> then = {}) { return {Do::Type, std::move(text), kMain, std::move(then)}; }
+Step type(std::string text, std::vector<Expect> then = {}) {
+    return {Do::Type, std::move(text), kMain, std::move(then)};
+}
 Step key(std::string name, std::vector<Expect> then = {}) { return {Do::Key, std::move(name), kMain, std::move(then)}; }
 Step click(std::string control, std::vector<Expect> then = {}) {
     return {Do::Click, std::move(control), kMain, std::move(then)};
@@ -21,7 +23,9 @@ Step click(std::string control, std::vector<Expect> then = {}) {
 Step click(WindowId window, std::string control, std::vector<Expect> then = {}) {
     return {Do::Click, std::move(control), window, std::move(then)};
 }
-Step menu(std::string entry, std::vector<Expect> then = {}) { return {Do::Menu, std::move(entry), kMain, std::move(then)}; }
+Step menu(std::string entry, std::vector<Expect> then = {}) {
+    return {Do::Menu, std::move(entry), kMain, std::move(then)};
+}
 // The message box that is up says `text`; OK closes it.
 Step message_ok(std::string text, std::vector<Expect> then = {}) {
     return {Do::MessageOk, std::move(text), kMain, std::move(then)};
@@ -52,6 +56,8 @@ std::vector<Expect> box_emptied(std::vector<Expect> more = {}) {
 const std::string kDefaults = "1,2,4,8,1,,,\r\n";
 const std::string kSpace = "\u3000";  // the result label's leading full-width space
 
+// One line per attempt where a scenario tries several.
+// clang-format off
 std::vector<Scenario> make_scenarios() {
     return {
         {"a typed date resolved, three days skipped, then the next month",
@@ -138,6 +144,7 @@ std::vector<Scenario> make_scenarios() {
           type("20191103"), key("Enter", {text("Label3", kSpace + "2019/11/05")})}},
     };
 }
+// clang-format on
 
 }  // namespace
 

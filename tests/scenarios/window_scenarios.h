@@ -23,12 +23,12 @@ enum class Do {
 };
 
 enum class Is {
-    Text,          // the control shows `value`
-    Shown,         // visible
-    Hidden,        // not visible
+    Text,    // the control shows `value`
+    Shown,   // visible
+    Hidden,  // not visible
     Enabled,
     Disabled,
-    Checked,       // a check box or option button
+    Checked,  // a check box or option button
     Unchecked,
     Focused,       // the control has the keyboard focus
     Open,          // the window is open (no control)

@@ -29,7 +29,8 @@ TEST(StartRefusal, EveryBadCommandLineIsToldInJapanese) {
         {{"--calendar=window", "--closed=休業日.txt"},
          "--closed は --calendar window と一緒に指定できません。law、bank、government のどれかを指定してください"},
         {{"--holidays-csv", "x.csv", "--calendar", "window"},
-         "--holidays-csv は --calendar window と一緒に指定できません。law、bank、government のどれかを指定してください"},
+         "--holidays-csv は --calendar window と一緒に指定できません。law、bank、government "
+         "のどれかを指定してください"},
     };
     for (const Case& c : cases) {
         const auto read = ui::read_start_options(c.arguments);

@@ -169,10 +169,15 @@ void expect_table(const RunningProgram& program, const std::vector<Expect>& then
                 const SeenWindow seen = program.read(window);
                 const SeenControl* c = seen.find(e.control);
                 ASSERT_NE(c, nullptr);
-                if (e.is == Is::Text) EXPECT_EQ(c->text, e.value);
-                if (e.is == Is::Shown || e.is == Is::Hidden) EXPECT_EQ(c->visible, e.is == Is::Shown);
-                if (e.is == Is::Enabled || e.is == Is::Disabled) EXPECT_EQ(c->enabled, e.is == Is::Enabled);
-                if (e.is == Is::Checked || e.is == Is::Unchecked) EXPECT_EQ(c->checked, e.is == Is::Checked);
+                if (e.is == Is::Text) {
+                    EXPECT_EQ(c->text, e.value);
+                } else if (e.is == Is::Shown || e.is == Is::Hidden) {
+                    EXPECT_EQ(c->visible, e.is == Is::Shown);
+                } else if (e.is == Is::Enabled || e.is == Is::Disabled) {
+                    EXPECT_EQ(c->enabled, e.is == Is::Enabled);
+                } else {
+                    EXPECT_EQ(c->checked, e.is == Is::Checked);
+                }
             }
         }
     }
