@@ -13,13 +13,13 @@ std::variant<std::string, TextFileProblem> read_bounded_text_file(const std::fil
     if (const auto failure = os::read_file_start(path, limit + 1, bytes)) {
         switch (failure->kind) {
             case os::FileFailure::Kind::NotARegularFile:
-                return TextFileProblem{TextFileFailure::not_a_regular_file, failure->reason, failure->japanese};
+                return TextFileProblem{TextFileFailure::not_a_regular_file, failure->reason};
             case os::FileFailure::Kind::CannotOpen:
-                return TextFileProblem{TextFileFailure::cannot_open, failure->reason, failure->japanese};
+                return TextFileProblem{TextFileFailure::cannot_open, failure->reason};
             case os::FileFailure::Kind::ReadError:
             case os::FileFailure::Kind::WriteError:
             case os::FileFailure::Kind::FolderNotFlushed:
-                return TextFileProblem{TextFileFailure::read_error, failure->reason, failure->japanese};
+                return TextFileProblem{TextFileFailure::read_error, failure->reason};
         }
     }
     if (bytes.size() > limit) return TextFileProblem{TextFileFailure::too_large, {}};

@@ -17,8 +17,7 @@ enum class TextFileFailure { cannot_open, not_a_regular_file, too_large, read_er
 
 struct TextFileProblem {
     TextFileFailure failure;
-    std::string system_reason;           // the system's words, empty for too_large
-    std::string system_reason_japanese = {};  // the same as a Japanese sentence
+    std::string system_reason;  // the system's words, empty for too_large
 };
 
 // The whole file's bytes, or why it cannot be had.
@@ -54,16 +53,13 @@ struct FileError {
     Reason reason;
     std::size_t line = 0;
     std::string detail;
-    // For a file's failure, the system's words as a Japanese sentence, said
-    // in a Japanese message instead of `detail`; empty: `detail` serves both.
-    std::string japanese_detail = {};
 
     friend bool operator==(const FileError&, const FileError&) = default;
 };
 
 template <class R>
 FileError<R> file_read_error(const TextFileProblem& problem) {
-    return FileError<R>{static_cast<R>(problem.failure), 0, problem.system_reason, problem.system_reason_japanese};
+    return FileError<R>{static_cast<R>(problem.failure), 0, problem.system_reason};
 }
 
 // The message for an error: file_message for the file's failures, else
@@ -74,9 +70,8 @@ std::string file_error_message(MessageLanguage language, std::string_view file_n
 template <class R>
 std::string file_error_message(MessageLanguage language, std::string_view file_name, const FileError<R>& error,
                                std::size_t limit, Sentences line_sentences) {
-    const bool japanese = language == MessageLanguage::japanese && !error.japanese_detail.empty();
-    return file_error_message(language, file_name, static_cast<int>(error.reason), error.line,
-                              japanese ? error.japanese_detail : error.detail, limit, line_sentences);
+    return file_error_message(language, file_name, static_cast<int>(error.reason), error.line, error.detail, limit,
+                              line_sentences);
 }
 
 // The text after a UTF-8 byte-order mark, if it starts with one.
