@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "appearance.h"
+#include "check_message.h"
 #include "dates/utf8.h"
 #include "japanese_messages.h"
 #include "message_language.h"
@@ -22,11 +24,61 @@ namespace {
 
 QtMessageHandler outer_handler = nullptr;
 std::vector<std::pair<QtMsgType, QString>> held_messages;
+// The arguments as given, for the one case where the window system cannot
+// be reached before Qt has taken out its own options.
+std::vector<std::string> given_arguments;
 
 // A start-up message as the user reads it: "parubo: " and the text, in
 // Japanese for a user whose messages are Japanese.
 std::string start_message_line(std::string_view english) {
     return "parubo: " + messages::in_user_language(english, messages::user_reads_japanese()) + "\n";
+}
+
+// A refused option or file as the user reads it.
+std::string refusal_line(const StartOptionsError& error) {
+    return "parubo: " + visible_text(messages::user_reads_japanese() ? error.japanese : error.message) + "\n";
+}
+
+// The options Qt takes for itself from any Qt program's command line, and
+// whether each takes a value: they are not the program's to refuse.
+bool is_qt_option(std::string_view argument, bool& takes_value) {
+    constexpr std::string_view kWithValue[] = {"-platform", "-platformpluginpath", "-platformtheme", "-plugin",
+                                               "-qwindowgeometry", "-qwindowicon", "-qwindowtitle", "-session",
+                                               "-display", "-geometry", "-style", "-stylesheet", "-name", "-title",
+                                               "-visual", "-qmljsdebugger", "-fn", "-font", "-bg", "-fg", "-btn",
+                                               "-im", "-inputstyle"};
+    constexpr std::string_view kAlone[] = {"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync", "-ncols", "-cmap"};
+    if (argument.starts_with("--") && argument.size() > 2) argument.remove_prefix(1);
+    const std::string_view name = argument.substr(0, argument.find('='));
+    for (std::string_view option : kWithValue) {
+        if (name != option) continue;
+        takes_value = name.size() == argument.size();
+        return true;
+    }
+    takes_value = false;
+    for (std::string_view option : kAlone)
+        if (argument == option) return true;
+    return false;
+}
+
+// Why the arguments would be refused, were the window system there: the
+// program's own options read and their files opened, Qt's left out.
+std::optional<StartOptionsError> refusal_of(const std::vector<std::string>& arguments) {
+    std::vector<std::string> own;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        bool takes_value = false;
+        if (!arguments[i].starts_with("--calendar") && !arguments[i].starts_with("--closed") &&
+            !arguments[i].starts_with("--holidays-csv") && is_qt_option(arguments[i], takes_value)) {
+            if (takes_value) ++i;
+            continue;
+        }
+        own.push_back(arguments[i]);
+    }
+    auto read = read_start_options(own);
+    if (auto* error = std::get_if<StartOptionsError>(&read)) return *error;
+    auto chosen = chosen_calendar(std::get<StartOptions>(read));
+    if (auto* error = std::get_if<StartOptionsError>(&chosen)) return *error;
+    return std::nullopt;
 }
 
 // --help in the user's language.
@@ -52,6 +104,13 @@ void platform_start_handler(QtMsgType type, const QMessageLogContext&, const QSt
         held_messages.emplace_back(type, message);
         return;
     }
+    // A refused option or file is what the user must mend first: it is
+    // said as it would be with a display, not as the missing display.
+    if (const auto refusal = refusal_of(given_arguments)) {
+        std::fputs(refusal_line(*refusal).c_str(), stderr);
+        std::fflush(stderr);
+        std::_Exit(kBadArgumentsExit);
+    }
     std::fputs(no_display_line().c_str(), stderr);
     std::fflush(stderr);
     std::_Exit(kNoDisplayExit);
@@ -60,6 +119,7 @@ void platform_start_handler(QtMsgType type, const QMessageLogContext&, const QSt
 }  // namespace
 
 std::unique_ptr<QApplication> open_application(int& argc, char** argv) {
+    given_arguments.assign(argv + 1, argv + argc);
     outer_handler = qInstallMessageHandler(platform_start_handler);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(outer_handler);
@@ -71,6 +131,7 @@ std::unique_ptr<QApplication> open_application(int& argc, char** argv) {
         if (type == QtCriticalMsg) qCritical().noquote() << message;
     }
     held_messages.clear();
+    given_arguments.clear();
     return app;
 }
 
@@ -80,23 +141,26 @@ bool print_help_if_asked(int argc, char** argv) {
     return true;
 }
 
+int refuse_start(const StartOptionsError& error) {
+    std::fputs(refusal_line(error).c_str(), stderr);
+    std::fflush(stderr);
+    install_fonts();
+    install_program_icon();
+    show_check_message(nullptr, QString::fromStdString(visible_text(error.japanese)));
+    return kBadArgumentsExit;
+}
+
 int run_program_with_arguments(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     auto read = read_start_options(arguments);
-    if (auto* error = std::get_if<StartOptionsError>(&read)) {
-        std::fputs(start_message_line(visible_text(error->message)).c_str(), stderr);
-        return kBadArgumentsExit;
-    }
+    if (auto* error = std::get_if<StartOptionsError>(&read)) return refuse_start(*error);
     const StartOptions& options = std::get<StartOptions>(read);
     if (options.help) {
         std::fputs(help_line().c_str(), stdout);
         return 0;
     }
     auto chosen = chosen_calendar(options);
-    if (auto* error = std::get_if<StartOptionsError>(&chosen)) {
-        std::fputs(start_message_line(visible_text(error->message)).c_str(), stderr);
-        return kBadArgumentsExit;
-    }
+    if (auto* error = std::get_if<StartOptionsError>(&chosen)) return refuse_start(*error);
     return run_program(std::get<std::unique_ptr<ChosenCalendar>>(chosen).get());
 }
 

@@ -4,6 +4,8 @@
 // start-up benchmark both run run_program().
 #include <memory>
 
+#include "start_options.h"
+
 class QApplication;
 
 namespace parubo {
@@ -17,8 +19,9 @@ inline constexpr int kNoDisplayExit = 2;
 
 // Creates the application. When no window system can be reached (no
 // DISPLAY, or one that does not answer), says so in one line on standard
-// error and ends the program with kNoDisplayExit, where Qt would abort.
-// `argc` must outlive the application.
+// error and ends the program with kNoDisplayExit, where Qt would abort; but
+// arguments or a file that would be refused anyway are said as such, with
+// kBadArgumentsExit. `argc` must outlive the application.
 std::unique_ptr<QApplication> open_application(int& argc, char** argv);
 
 // With --help among the arguments: prints the usage and returns true.
@@ -30,8 +33,13 @@ int run_program(ChosenCalendar* chosen = nullptr);
 
 // The program started with arguments: reads them (Qt's own taken out) and
 // runs on the calendar they ask for. A refused argument or closed-days file
-// is said in one line on standard error and gives kBadArgumentsExit, before
-// any window opens.
+// is refused as refuse_start says, before any window opens.
 int run_program_with_arguments(int argc, char** argv);
+
+// Says a refused argument or file in one line on standard error (in the
+// user's language) and in a "Check" box in Japanese, for a program started
+// from the desktop, where nobody reads standard error; returns
+// kBadArgumentsExit once the box is closed.
+int refuse_start(const StartOptionsError& error);
 
 }  // namespace parubo::ui

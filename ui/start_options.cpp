@@ -4,11 +4,17 @@
 
 #include "calendar/calendar_stack.h"
 #include "dates/utf8.h"
-#include "message_language.h"
+#include "japanese_messages.h"
 
 namespace parubo::ui {
 
 namespace {
+
+// A refusal in English, and in Japanese from the messages' catalogue.
+StartOptionsError refused(std::string english) {
+    std::string japanese = messages::japanese_text(english);
+    return {std::move(english), std::move(japanese)};
+}
 
 struct PresetName {
     std::string_view name;
@@ -27,7 +33,7 @@ std::optional<std::variant<std::string, StartOptionsError>> option_value(const s
                                                                          std::size_t& i, std::string_view name) {
     const std::string& argument = arguments[i];
     if (argument == name) {
-        if (i + 1 >= arguments.size()) return StartOptionsError{std::string(name) + " needs a value"};
+        if (i + 1 >= arguments.size()) return refused(std::string(name) + " needs a value");
         return arguments[++i];
     }
     if (argument.starts_with(name) && argument.size() > name.size() && argument[name.size()] == '=')
@@ -62,8 +68,7 @@ std::variant<StartOptions, StartOptionsError> read_start_options(const std::vect
                 window_asked = !preset.base;
             }
             if (!known)
-                return StartOptionsError{"unknown calendar: " + echoed_text(name) +
-                                         " (window, law, bank or government)"};
+                return refused("unknown calendar: " + echoed_text(name) + " (window, law, bank or government)");
             continue;
         }
         if (auto value = option_value(arguments, i, "--closed")) {
@@ -76,13 +81,12 @@ std::variant<StartOptions, StartOptionsError> read_start_options(const std::vect
             options.holidays_csv = std::get<std::string>(*value);
             continue;
         }
-        return StartOptionsError{"unknown argument: " + echoed_text(arguments[i]) + " (see --help)"};
+        return refused("unknown argument: " + echoed_text(arguments[i]) + " (see --help)");
     }
     for (const auto& [option, file] :
          {std::pair{"--closed", &options.closed_file}, std::pair{"--holidays-csv", &options.holidays_csv}}) {
         if (*file && window_asked)
-            return StartOptionsError{std::string(option) +
-                                     " cannot be used with --calendar window; use law, bank or government"};
+            return refused(std::string(option) + " cannot be used with --calendar window; use law, bank or government");
     }
     if ((options.closed_file || options.holidays_csv) && !options.base) options.base = BaseCalendar::bank;
     return options;
@@ -116,7 +120,7 @@ std::variant<std::unique_ptr<ChosenCalendar>, StartOptionsError> chosen_calendar
     if (!options.base) return std::unique_ptr<ChosenCalendar>{};
     auto read = read_calendar_files({options.closed_file, options.holidays_csv});
     if (auto* error = std::get_if<CalendarFileError>(&read)) {
-        return StartOptionsError{messages::user_reads_japanese() ? japanese_message(*error) : english_message(*error)};
+        return StartOptionsError{english_message(*error), japanese_message(*error, messages::japanese_text)};
     }
     // The title names the files in the order they are laid over the base.
     std::vector<std::string> file_names;

@@ -26,7 +26,8 @@ struct StartOptions {
 };
 
 struct StartOptionsError {
-    std::string message;  // one line, without the program's name
+    std::string message;   // one line in English, without the program's name
+    std::string japanese;  // the same line in Japanese
 };
 
 // Reads the arguments after the program's name (Qt's own already taken out).

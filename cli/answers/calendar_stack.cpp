@@ -1,5 +1,6 @@
 #include "calendar_stack.h"
 
+#include "japanese_messages.h"
 #include "window/resolution.h"
 
 namespace parubo::cli {
@@ -24,7 +25,7 @@ std::variant<CalendarData, std::string> load_calendar_data(const CliOptions& opt
     if (options.holidays_csv) paths.holidays_csv = *options.holidays_csv;
     auto read = read_calendar_files(paths);
     if (auto* error = std::get_if<CalendarFileError>(&read)) {
-        return japanese ? japanese_message(*error) : english_message(*error);
+        return japanese ? japanese_message(*error, messages::japanese_text) : english_message(*error);
     }
     return std::move(std::get<CalendarFiles>(read));
 }

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "calendar/business_day_search.h"
 #include "calendar/day_walk.h"
 
 namespace parubo {
@@ -10,26 +11,6 @@ namespace parubo {
 namespace {
 
 const Date kLastDay{std::chrono::year{kLastYear}, std::chrono::December, std::chrono::day{31}};
-
-// Walks from `start` until `wanted` business days have been met, the closed
-// ones on the way into `skipped`; the last business day met, or none when
-// the walk ends first or passes `limit` (the end of the range or a month).
-// A walk `bounded` by a month goes on through any run of closed days.
-std::optional<Date> walk_to_business_day(Date start, int wanted, const Calendar& calendar, bool later, Date limit,
-                                          bool bounded, std::vector<DayStatus>& skipped, int& seen) {
-    std::optional<Date> found;
-    walk_days(start, calendar, later, [&](const DayStatus& s) {
-        if (later ? s.date > limit : s.date < limit) return WalkStep::stop;
-        if (s.is_closed()) {
-            skipped.push_back(s);
-            return WalkStep::go_on;
-        }
-        if (++seen < wanted) return WalkStep::go_on;
-        found = s.date;
-        return WalkStep::stop;
-    }, bounded ? INT_MAX : kWalkClosedRunLimit);
-    return found;
-}
 
 }  // namespace
 
@@ -47,8 +28,8 @@ void business_days_on(Date from, int n, const Calendar& calendar, Roll roll, Res
     int seen = 0;
     // Bounded by the range's end, not by a run of closed days: a user's
     // file may close more than a year in a row.
-    out.payday = walk_to_business_day(add_days(from, later ? 1 : -1), std::abs(n), calendar, later,
-                                      later ? kLastDay : range_first, true, out.skipped, seen);
+    out.payday = find_business_day(add_days(from, later ? 1 : -1), std::abs(n), calendar, later,
+                                   later ? kLastDay : range_first, out.skipped, seen);
 }
 
 Resolution business_days_on(Date from, int n, const Calendar& calendar, Roll roll) {
@@ -105,8 +86,8 @@ void nth_business_day(Date in_month, int n, const Calendar& calendar, NthBusines
     const bool later = n > 0;
     const Date first = first_of_month(in_month);
     const Date last = last_of_month(in_month);
-    out.day = walk_to_business_day(later ? first : last, std::abs(n), calendar, later, later ? last : first, true,
-                                   out.skipped, out.business_days_seen);
+    out.day = find_business_day(later ? first : last, std::abs(n), calendar, later, later ? last : first, out.skipped,
+                                out.business_days_seen);
 }
 
 NthBusinessDay nth_business_day(Date in_month, int n, const Calendar& calendar) {

@@ -33,6 +33,12 @@ void ClosedDaysCalendar::classify(Date first, std::span<DayStatus> days) const {
             s.date = date;
             continue;
         }
+        // The user's name takes the place of the calendar's own name for the
+        // day, and the weekday part stays as the calendar shows it: a closed
+        // Saturday reads 土曜日／創立記念日, but over the bank's 正月休日 or
+        // 年末休業日, which name no weekday, the name stands alone, so 1 and
+        // 3 January read alike whatever their weekdays.
+        if (s.kind == DayKind::new_year || s.kind == DayKind::year_end) s.saturday = s.sunday = false;
         s.kind = DayKind::closed;
         s.name = user->name;
         s.replaces = {};

@@ -55,8 +55,12 @@ std::string english_message(const CalendarFileError& error) {
     return file_error_message(error, [](const auto& e, std::string_view name) { return english_message(e, name); });
 }
 
-std::string japanese_message(const CalendarFileError& error) {
-    return file_error_message(error, [](const auto& e, std::string_view name) { return japanese_message(e, name); });
+std::string japanese_message(const CalendarFileError& error, std::string (*japanese_reason)(std::string_view)) {
+    return file_error_message(error, [&](auto e, std::string_view name) {
+        const bool system_said = static_cast<int>(e.reason) <= static_cast<int>(TextFileFailure::read_error);
+        if (japanese_reason && system_said && !e.detail.empty()) e.detail = japanese_reason(e.detail);
+        return japanese_message(e, name);
+    });
 }
 
 Date official_horizon(const CalendarFiles& files) {

@@ -47,7 +47,10 @@ std::variant<CalendarFiles, CalendarFileError> read_calendar_files(const Calenda
 // "--closed closed.txt:3: not a date: 2027-02-30"
 std::string english_message(const CalendarFileError& error);
 // "--closed closed.txt 3行目: 日付として読めません: 2027-02-30"
-std::string japanese_message(const CalendarFileError& error);
+// `japanese_reason`, when given, puts the system's reason why a file could
+// not be opened or read ("No such file or directory") into Japanese too.
+std::string japanese_message(const CalendarFileError& error,
+                             std::string (*japanese_reason)(std::string_view) = nullptr);
 
 // The last day whose holidays are official: that of the built-in list, or
 // the last day of the imported list's last year.

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "calendar/cp932.h"
 #include "dates/utf8.h"
 
 namespace parubo {
@@ -247,9 +248,13 @@ ClosedDaysError line_error(Reason reason, std::size_t line, std::string_view det
 
 }  // namespace
 
-std::variant<ClosedDays, ClosedDaysError> parse_closed_days(std::string_view text) {
-    text = without_utf8_bom(text);
-    if (const std::size_t bad = first_line_not_utf8(text)) return line_error(Reason::not_utf8, bad);
+std::variant<ClosedDays, ClosedDaysError> parse_closed_days(std::string_view bytes) {
+    // Written in UTF-8, or in Shift_JIS when saved by Windows Notepad or Excel.
+    const auto decoded = utf8_or_cp932(bytes);
+    if (const auto* undecodable = std::get_if<UndecodableLine>(&decoded)) {
+        return line_error(Reason::undecodable, undecodable->line);
+    }
+    const std::string_view text = std::get<JapaneseText>(decoded).text;
 
     std::vector<UserDayRule> closed, open;
     const std::vector<std::string_view> lines = split_lines(text);
@@ -290,7 +295,7 @@ namespace {
 
 Sentences line_sentences(Reason reason) {
     switch (reason) {
-        case Reason::not_utf8: return {"not UTF-8 text", "UTF-8のテキストではありません"};
+        case Reason::undecodable: return {"neither UTF-8 nor Shift_JIS text", "UTF-8でもShift_JISでもありません"};
         case Reason::control_character: return {"a control character in the line", "制御文字が含まれています"};
         case Reason::not_a_date: return {"not a date", "日付として読めません"};
         case Reason::other_date_form:

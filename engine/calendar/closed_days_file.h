@@ -1,5 +1,6 @@
 #pragma once
-// The user's own closed and open days, read from a small UTF-8 text file:
+// The user's own closed and open days, read from a small text file in UTF-8
+// or, as Windows Notepad and Excel save it, in Shift_JIS (CP932):
 //
 //   # 会社の休業日
 //   12/29-1/3               年末年始休業
@@ -93,7 +94,8 @@ enum class ClosedDaysReason {
     too_large,
     read_error,
     // One line.
-    not_utf8,
+    undecodable,              // neither UTF-8 nor Shift_JIS (CP932)
+    not_utf8 = undecodable,   // its name before Shift_JIS files were read
     control_character,
     not_a_date,       // detail: the date text
     other_date_form,  // detail: the date text, in a form the file does not take (令和9年6月15日)
@@ -105,7 +107,8 @@ enum class ClosedDaysReason {
 };
 using ClosedDaysError = FileError<ClosedDaysReason>;
 
-std::variant<ClosedDays, ClosedDaysError> parse_closed_days(std::string_view text);
+// `bytes`: the file's contents, UTF-8 or CP932.
+std::variant<ClosedDays, ClosedDaysError> parse_closed_days(std::string_view bytes);
 std::variant<ClosedDays, ClosedDaysError> read_closed_days_file(const std::filesystem::path& path);
 
 // "closed.txt:3: not a date: 2027-02-30"

@@ -1,5 +1,8 @@
 #include "calendar/cp932.h"
 
+#include <algorithm>
+
+#include "calendar/bounded_text_file.h"
 #include "calendar/cp932_table.h"
 
 namespace parubo {
@@ -52,6 +55,19 @@ std::variant<std::string, Cp932Failure> cp932_to_utf8(std::string_view bytes) {
         append_utf8(out, c);
     }
     return out;
+}
+
+std::variant<JapaneseText, UndecodableLine> utf8_or_cp932(std::string_view bytes) {
+    const std::string_view unmarked = without_utf8_bom(bytes);
+    const std::size_t line_not_utf8 = first_line_not_utf8(unmarked);
+    if (line_not_utf8 == 0) return JapaneseText{std::string(unmarked), false};
+    if (unmarked.size() != bytes.size()) return UndecodableLine{line_not_utf8};
+    auto decoded = cp932_to_utf8(bytes);
+    if (const auto* failure = std::get_if<Cp932Failure>(&decoded)) {
+        const auto before = bytes.substr(0, failure->offset);
+        return UndecodableLine{static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')) + 1};
+    }
+    return JapaneseText{std::move(std::get<std::string>(decoded)), true};
 }
 
 }  // namespace parubo

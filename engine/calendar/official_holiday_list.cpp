@@ -116,13 +116,6 @@ std::variant<OfficialHolidayList, OfficialListError> parse_text(std::string_view
     return list;
 }
 
-// The line (from 1) holding byte `offset`.
-std::size_t line_of(std::string_view bytes, std::size_t offset) {
-    return static_cast<std::size_t>(
-               std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(offset), '\n')) +
-           1;
-}
-
 Sentences sentences(Reason reason) {
     switch (reason) {
         case Reason::no_entries: return {"no holidays listed", "祝日が一つもありません"};
@@ -151,18 +144,14 @@ std::string message(MessageLanguage language, const OfficialListError& error, st
 }  // namespace
 
 std::variant<OfficialHolidayList, OfficialListError> parse_official_holiday_list(std::string_view bytes) {
-    // Published in CP932; a file saved again by the user may be UTF-8. Text
-    // that is whole UTF-8 is taken as such: Japanese text in CP932 almost
-    // never is. A byte-order mark says UTF-8 for certain.
-    const std::string_view unmarked = without_utf8_bom(bytes);
-    const std::size_t line_not_utf8 = first_line_not_utf8(unmarked);
-    if (line_not_utf8 == 0) return parse_text(unmarked, OfficialHolidayList::Encoding::utf8);
-    if (unmarked.size() != bytes.size()) return line_error(Reason::undecodable, line_not_utf8);
-    const auto decoded = cp932_to_utf8(bytes);
-    if (const auto* failure = std::get_if<Cp932Failure>(&decoded)) {
-        return line_error(Reason::undecodable, line_of(bytes, failure->offset));
+    // Published in CP932; a file saved again by the user may be UTF-8.
+    const auto decoded = utf8_or_cp932(bytes);
+    if (const auto* undecodable = std::get_if<UndecodableLine>(&decoded)) {
+        return line_error(Reason::undecodable, undecodable->line);
     }
-    return parse_text(std::get<std::string>(decoded), OfficialHolidayList::Encoding::cp932);
+    const JapaneseText& text = std::get<JapaneseText>(decoded);
+    return parse_text(text.text, text.from_cp932 ? OfficialHolidayList::Encoding::cp932
+                                                 : OfficialHolidayList::Encoding::utf8);
 }
 
 std::variant<OfficialHolidayList, OfficialListError> read_official_holiday_list(const std::filesystem::path& path) {

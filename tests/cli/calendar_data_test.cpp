@@ -140,8 +140,9 @@ TEST_F(CliCalendarData, ClosedDaysMovePaymentsWithTheirNames) {
          "　2026/12/30は 年末年始休業\n"
          "　2026/12/31は 年末年始休業\n"
          "　2027/01/01は 年末年始休業\n"
-         "　2027/01/02は 土曜日／年末年始休業\n"
-         "　2027/01/03は 日曜日／年末年始休業\n"},
+         // Over the bank's 正月休日, which names no weekday, as on 1 January.
+         "　2027/01/02は 年末年始休業\n"
+         "　2027/01/03は 年末年始休業\n"},
         // Over the window's calendar too: its five lines.
         {{"--calendar", "window", "20270430"}, founding_day},
     };

@@ -45,6 +45,23 @@ TEST(ClosedDaysCalendar, ClosesAndOpensDaysOverTheCalendarBelow) {
     EXPECT_EQ(answer(bank, ymd(2027, 4, 30)), (std::vector<std::string>{"2027/04/30"}));
 }
 
+// A closed year-end break over the bank's 正月休日 reads the same on 1
+// and 3 January, a Saturday here, as the bank's own reason does; in a
+// calendar that keeps 2 and 3 January open, 3 January is only a Saturday
+// and keeps its Saturday.
+TEST(ClosedDaysCalendar, AClosedDayReadsWithTheWeekdayTheCalendarShows) {
+    const auto closed = value_of<std::variant<ClosedDays, ClosedDaysError>, ClosedDaysError>(
+        parse_closed_days("12/29-1/3 年末年始休業\n"));
+    const EnactedCalendar bank = bank_calendar();
+    const EnactedCalendar law(ClosedDayClasses{true, true, true, false}, false);
+    EXPECT_EQ(answer(ClosedDaysCalendar(bank, closed), ymd(2026, 1, 1)),
+              (std::vector<std::string>{"2026/01/05", "2026/01/01は 年末年始休業", "2026/01/02は 年末年始休業",
+                                        "2026/01/03は 年末年始休業", "2026/01/04は 日曜日"}));
+    EXPECT_EQ(answer(ClosedDaysCalendar(law, closed), ymd(2026, 1, 1)),
+              (std::vector<std::string>{"2026/01/05", "2026/01/01は 年末年始休業", "2026/01/02は 年末年始休業",
+                                        "2026/01/03は 土曜日／年末年始休業", "2026/01/04は 日曜日"}));
+}
+
 // Closed runs longer than a year: the walk goes on to the real next
 // business day, or finds none before the range's end and lists nothing.
 TEST(ClosedDaysCalendar, LongClosedRunsAreWalkedToTheirEnd) {
@@ -62,6 +79,12 @@ TEST(ClosedDaysCalendar, LongClosedRunsAreWalkedToTheirEnd) {
     ASSERT_TRUE(back.payday);
     EXPECT_EQ(*back.payday, ymd(2025, 12, 30));
     EXPECT_EQ(business_days_on(ymd(2026, 1, 5), 1, two_years, Roll::next).payday, ymd(2028, 1, 4));
+    // Two business days on: past the run, every closed day between listed.
+    const Resolution second = business_days_on(ymd(2025, 12, 29), 2, two_years, Roll::next);
+    EXPECT_EQ(second.payday, ymd(2028, 1, 4));
+    ASSERT_EQ(second.skipped.size(), 734u);  // 12/31, 2026 and 2027 whole, 1/1-1/3 of 2028
+    EXPECT_EQ(second.skipped.front().date, ymd(2025, 12, 31));
+    EXPECT_EQ(second.skipped.back().date, ymd(2028, 1, 3));
 
     // Every day the file leaves is closed by the bank: found by walking to
     // the range's end.
@@ -69,6 +92,11 @@ TEST(ClosedDaysCalendar, LongClosedRunsAreWalkedToTheirEnd) {
     const Resolution none = resolve(ymd(2026, 6, 15), all_but_new_year, Roll::next);
     EXPECT_FALSE(none.payday);
     EXPECT_TRUE(none.skipped.empty());
+    // Business days on: nothing found, and the millions of closed days
+    // passed are neither kept nor listed.
+    const Resolution none_on = business_days_on(ymd(2026, 6, 15), 1, all_but_new_year, Roll::next);
+    EXPECT_FALSE(none_on.payday);
+    EXPECT_TRUE(none_on.skipped.empty());
 
     // Every day of the year closed by the file: no payday, whichever way.
     for (const char* text : {"1/1-12/31 全休\n", "12/1-11/30 全休\n"}) {

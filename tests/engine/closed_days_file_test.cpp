@@ -107,6 +107,20 @@ TEST(ClosedDaysFile, ReadsNaturalTypingsOfARange) {
     EXPECT_EQ(described(dated, ymd(2027, 8, 11)), "open ");
 }
 
+// Windows Notepad and Excel save Shift_JIS: read as the same rules as the
+// UTF-8 text, "～" (0x8160) included.
+TEST(ClosedDaysFile, ReadsAShiftJisFileAsItsUtf8Text) {
+    const std::string shift_jis =
+        "# \x89\xEF\x8E\xD0\x82\xCC\x8B\x78\x8B\xC6\x93\xFA\r\n"                     // # 会社の休業日
+        "12/29\x81\x60" "1/3 \x94N\x96\x96\x94N\x8En\x8Bx\x8B\xC6\r\n"                  // 12/29～1/3 年末年始休業
+        "open 2027/5/8 \x93y\x97j\x89\x63\x8B\xC6\r\n";                                      // open 2027/5/8 土曜営業
+    const ClosedDays days = parsed(shift_jis);
+    EXPECT_EQ(described(days, ymd(2026, 12, 29)), "closed 年末年始休業");
+    EXPECT_EQ(described(days, ymd(2027, 1, 3)), "closed 年末年始休業");
+    EXPECT_EQ(described(days, ymd(2027, 1, 4)), "-");
+    EXPECT_EQ(described(days, ymd(2027, 5, 8)), "open 土曜営業");
+}
+
 struct BadCase {
     const char* what;
     std::string text;
@@ -140,8 +154,9 @@ TEST(ClosedDaysFile, RefusesTheWholeFileAtTheFirstBadLine) {
         {"C1 control in the name", "1/5 a\u0085z\n", {Reason::invisible_character, 1, ""}},
         {"right-to-left override", "1/5 \u202Eabc\n", {Reason::invisible_character, 1, ""}},
         {"line separator", "1/5 上\u2028下\n", {Reason::invisible_character, 1, ""}},
-        {"not UTF-8", "1/5 a\n1/6 b\n1/7 \x93\xFA\n", {Reason::not_utf8, 3, ""}},
-        {"not UTF-8 in a comment", "# \xFF\n", {Reason::not_utf8, 1, ""}},
+        {"neither UTF-8 nor Shift_JIS", "1/5 a\n1/6 b\n1/7 \x93\n", {Reason::undecodable, 3, ""}},
+        {"neither, in a comment", "# \x81 \n", {Reason::undecodable, 1, ""}},
+        {"a byte-order mark says UTF-8", "\xEF\xBB\xBF" "1/5 a\n1/7 \x93\xFA\n", {Reason::undecodable, 2, ""}},
     };
     for (const BadCase& c : cases) {
         const auto result = parse_closed_days(c.text);
@@ -166,8 +181,9 @@ TEST(ClosedDaysFile, MessagesNameTheFileTheLineAndTheFault) {
     EXPECT_EQ(japanese_message(bad_date, "closed.txt"), "closed.txt 3行目: 日付として読めません: 2027-02-30");
     const ClosedDaysError no_name{Reason::missing_name, 7, "2027/4/30"};
     EXPECT_EQ(english_message(no_name, "c.txt"), "c.txt:7: a closed day needs a name: 2027/4/30");
-    const ClosedDaysError bad_bytes{Reason::not_utf8, 2, ""};
-    EXPECT_EQ(english_message(bad_bytes, "c.txt"), "c.txt:2: not UTF-8 text");
+    const ClosedDaysError bad_bytes{Reason::undecodable, 2, ""};
+    EXPECT_EQ(english_message(bad_bytes, "c.txt"), "c.txt:2: neither UTF-8 nor Shift_JIS text");
+    EXPECT_EQ(japanese_message(bad_bytes, "c.txt"), "c.txt 2行目: UTF-8でもShift_JISでもありません");
     const ClosedDaysError too_large{Reason::too_large, 0, ""};
     EXPECT_EQ(english_message(too_large, "c.txt"), "c.txt: larger than 1 MiB");
     EXPECT_EQ(japanese_message(too_large, "c.txt"), "c.txt: 1 MiBを超えています");

@@ -3,13 +3,21 @@
 // line for more than five skipped days, the fixed day classes of 設定, the
 // title and the holiday list. The expected days are the published national holidays and the
 // banks' and government offices' closing days, written out by hand.
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
 #include <fstream>
 
+#include "program_start.h"
+#include "reference_window.h"
 #include "start_options.h"
 #include "ui_test_support.h"
 #include "window/chosen_calendar.h"
@@ -61,6 +69,7 @@ private slots:
     void official_list_rules_the_years_it_covers();
     void refused_command_lines_data();
     void refused_command_lines();
+    void a_refusal_is_shown_in_a_check_box_in_japanese();
 };
 
 void ChosenCalendarWindowTest::typed_date_resolves_in_the_calendar_data() {
@@ -219,6 +228,23 @@ void ChosenCalendarWindowTest::month_buttons_and_reset_work_as_in_the_plain_wind
     QVERIFY(more->fontMetrics().horizontalAdvance(more->text()) <= more->contentsRect().width());
 }
 
+namespace {
+
+// The list of another calendar reads like the fixed list: its lines as high,
+// the bottom line whole, no scroll bar across, a name for a screen reader.
+void check_reads_like_the_fixed_list(const QTextEdit& list) {
+    const QTextBlock heading = list.document()->firstBlock();
+    const QAbstractTextDocumentLayout* layout = list.document()->documentLayout();
+    QCOMPARE(layout->blockBoundingRect(heading.next()).top() - layout->blockBoundingRect(heading).top(),
+             qreal(kPanelLineHeightPx));
+    QCOMPARE(list.height() % kPanelLineHeightPx, 0);
+    QCOMPARE(list.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(list.verticalScrollBar()->singleStep(), kPanelLineHeightPx);
+    QCOMPARE(list.accessibleName(), heading.text().trimmed());
+}
+
+}  // namespace
+
 void ChosenCalendarWindowTest::holiday_list_shows_the_year_of_the_calendar() {
     ProgramRun run;
     ChosenCalendar chosen(BaseCalendar::bank);
@@ -232,8 +258,9 @@ void ChosenCalendarWindowTest::holiday_list_shows_the_year_of_the_calendar() {
                                            [&](QWidget* modal) {
                                                if (modal->objectName() == QLatin1String("SETSUMEI")) {
                                                    button(modal, "Command2")->click();
-                                               } else if (auto* panel = child<QPlainTextEdit>(modal, "Label1")) {
+                                               } else if (auto* panel = child<QTextEdit>(modal, "Label1")) {
                                                    list = panel->toPlainText();
+                                                   check_reads_like_the_fixed_list(*panel);
                                                }
                                                close_by_button(modal);
                                            });
@@ -319,6 +346,28 @@ void ChosenCalendarWindowTest::refused_command_lines() {
         message = std::get<StartOptionsError>(chosen).message;
     }
     QVERIFY2(QString::fromStdString(message).contains(message_part), message.c_str());
+}
+
+// Started from the desktop nobody reads standard error: the refusal is also
+// shown in the program's "Check" box, in Japanese whatever the locale.
+void ChosenCalendarWindowTest::a_refusal_is_shown_in_a_check_box_in_japanese() {
+    QString title, text;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (!box || !box->isVisible()) continue;
+            title = box->windowTitle();
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    watcher.start(10);
+    const auto read = read_start_options({"--calendar", "nosuch\x1b[31m"});
+    QVERIFY(std::holds_alternative<StartOptionsError>(read));
+    QCOMPARE(refuse_start(std::get<StartOptionsError>(read)), kBadArgumentsExit);
+    QCOMPARE(title, QStringLiteral("Check"));
+    QCOMPARE(text, QStringLiteral("nosuch\\x1b[31m というカレンダーはありません（window、law、bank、government のどれかです）"));
 }
 
 QTEST_MAIN(ChosenCalendarWindowTest)

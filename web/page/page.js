@@ -267,11 +267,27 @@
       return;
     }
     const reader = new FileReader();
-    reader.onload = () => done(reader.result, file.name, null);
+    reader.onload = () => {
+      const result = asText ? japaneseText(reader.result) : reader.result;
+      done(result, file.name, result === null ? file.name + ' は UTF-8 でも Shift_JIS でもありません' : null);
+    };
     reader.onerror = () => done(null, file.name, file.name + ' を読み込めません');
-    if (asText) reader.readAsText(file, 'utf-8');
-    else reader.readAsArrayBuffer(file);
+    reader.readAsArrayBuffer(file);
     input.value = '';
+  }
+
+  // A text file as parubo-cli reads one: UTF-8 when the bytes are UTF-8,
+  // otherwise Shift_JIS, as Windows Notepad and Excel save it; null when
+  // they are neither.
+  function japaneseText(buffer) {
+    for (const encoding of ['utf-8', 'shift_jis']) {
+      try {
+        return new TextDecoder(encoding, { fatal: true }).decode(buffer);
+      } catch {
+        // not this encoding
+      }
+    }
+    return null;
   }
 
   const toBinary = (bytes) => Array.from(bytes, (b) => String.fromCharCode(b)).join('');

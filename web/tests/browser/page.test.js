@@ -16,6 +16,8 @@ const cli = process.env.PARUBO_CLI || path.join(root, 'build/cli/parubo-cli');
 const puppeteer = require(path.join(buildWeb, 'browser-tools/node_modules/puppeteer-core'));
 const pageUrl = 'file://' + path.join(buildWeb, 'parubo.html');
 const closedFixture = path.join(__dirname, '../fixtures/closed.txt');
+// The same rules as Windows Notepad saves them: Shift_JIS, CR LF.
+const closedShiftJis = path.join(__dirname, '../fixtures/closed-shift_jis.txt');
 const shots = path.join(buildWeb, 'screenshots');
 
 function cliJson(args) {
@@ -105,10 +107,11 @@ test('era years, and each calendar as parubo-cli answers in it', async () => {
 
 test('a closed-days file is loaded, used, shown in the month and kept', async () => {
   const input = await page.$('#closed-file');
-  await input.uploadFile(closedFixture);
+  await input.uploadFile(closedShiftJis);
   await page.waitForFunction(() => document.getElementById('closed').value.includes('年末年始休業'));
   await typeDate('20261229');
-  const expected = cliJson(['--closed', closedFixture, '20261229']);
+  const expected = cliJson(['--closed', closedShiftJis, '20261229']);
+  assert.deepEqual(expected, cliJson(['--closed', closedFixture, '20261229']));
   const shown = await answer();
   assert.ok(shown.includes(expected.payday), shown);
   for (const reason of expected.reasons) assert.ok(shown.includes(reason), reason);
