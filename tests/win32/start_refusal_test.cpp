@@ -1,5 +1,7 @@
-// What the Windows window says of a command line or a file it refuses: in
-// Japanese whatever the language of Windows, the values as typed.
+// What the Windows window says of a command line or a file it refuses: every
+// refusal has its Japanese text, the values as typed, the system's reason
+// why a file cannot be opened in Japanese too. No window: runs with no
+// display.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,14 +10,12 @@
 #include <variant>
 #include <vector>
 
-#include "start_refusal.h"
+#include "start_options.h"
 
-namespace parubo::win32 {
+namespace parubo::ui {
 namespace {
 
-bool has_ascii_word(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
-
-TEST(StartRefusal, EveryBadCommandLineIsToldInJapanese) {
+TEST(StartRefusal, EveryBadCommandLineHasItsJapaneseText) {
     struct Case {
         std::vector<std::string> arguments;
         const char* japanese;
@@ -33,10 +33,10 @@ TEST(StartRefusal, EveryBadCommandLineIsToldInJapanese) {
          "のどれかを指定してください"},
     };
     for (const Case& c : cases) {
-        const auto read = ui::read_start_options(c.arguments);
-        const auto* refusal = std::get_if<ui::StartOptionsError>(&read);
+        const auto read = read_start_options(c.arguments);
+        const auto* refusal = std::get_if<StartOptionsError>(&read);
         ASSERT_NE(refusal, nullptr) << c.arguments.front();
-        EXPECT_EQ(start_refusal_text(nullptr, *refusal), c.japanese) << refusal->message;
+        EXPECT_EQ(refusal->japanese, c.japanese) << refusal->message;
     }
 }
 
@@ -46,27 +46,30 @@ TEST(StartRefusal, AFileThatCannotBeReadIsToldInJapanese) {
     const auto bad_line = folder / "closed.txt";
     std::ofstream(bad_line, std::ios::binary) << "2027-02-30 創立記念日\n";
     struct Case {
-        ui::StartOptions options;
+        StartOptions options;
         const char* starts;
         const char* says;
     };
-    ui::StartOptions missing_list;
+    StartOptions missing_list;
     missing_list.base = BaseCalendar::bank;
     missing_list.holidays_csv = folder / "none.csv";
-    ui::StartOptions bad_closed;
+    StartOptions bad_closed;
     bad_closed.base = BaseCalendar::law;
     bad_closed.closed_file = bad_line;
-    for (const Case& c : {Case{missing_list, "--holidays-csv ", "none.csv"}, Case{bad_closed, "--closed ", "日付"}}) {
-        const auto made = ui::chosen_calendar(c.options);
-        const auto* refusal = std::get_if<ui::StartOptionsError>(&made);
+    for (const Case& c : {Case{missing_list, "--holidays-csv ", "開けません"}, Case{bad_closed, "--closed ", "日付"}}) {
+        const auto made = chosen_calendar(c.options);
+        const auto* refusal = std::get_if<StartOptionsError>(&made);
         ASSERT_NE(refusal, nullptr) << c.starts;
-        const std::string text = start_refusal_text(&c.options, *refusal);
+        const std::string& text = refusal->japanese;
         EXPECT_TRUE(text.starts_with(c.starts)) << text;
         EXPECT_NE(text.find(c.says), std::string::npos) << text;
-        for (const char* english : {"cannot", "not a", "No such"}) EXPECT_FALSE(has_ascii_word(text, english)) << text;
+        // The system's words ("No such file or directory") are Japanese too.
+        for (const char* english : {"cannot", "not a", "No such"}) {
+            EXPECT_EQ(text.find(english), std::string::npos) << text;
+        }
     }
     std::filesystem::remove_all(folder);
 }
 
 }  // namespace
-}  // namespace parubo::win32
+}  // namespace parubo::ui
