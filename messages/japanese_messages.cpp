@@ -89,6 +89,25 @@ constexpr Entry kCatalogue[] = {
     {"Permission denied", "読み込む権限がありません"},
     {"Bad file descriptor", "ファイル記述子が正しくありません"},
     {"Input/output error", "入出力エラーです"},
+    {"Read-only file system", "読み取り専用のディスクです"},
+    {"No space left on device", "ディスクの空きが足りません"},
+    {"File exists", "同じ名前のファイルがすでにあります"},
+    {"Directory not empty", "フォルダーが空ではありません"},
+    {"Device or resource busy", "ほかのプログラムが使用中です"},
+    {"File name too long", "名前が長すぎます"},
+    {"File too large", "ファイルが大きすぎます"},
+    {"Not a directory", "途中にフォルダーでないものがあります"},
+    {"Too many levels of symbolic links", "シンボリックリンクが多すぎます"},
+    // Reasons of Windows that POSIX has no words for.
+    {"the drive is not ready", "ドライブの準備ができていません"},
+    {"the file is in use by another program", "ほかのプログラムがファイルを使用中です"},
+    {"part of the file is locked by another program", "ほかのプログラムがファイルの一部をロックしています"},
+    {"the network path was not found", "ネットワーク上の場所が見つかりません"},
+    {"an unexpected network error occurred", "ネットワークで予期しないエラーが起きました"},
+    {"the network connection was lost", "ネットワークの接続が切れました"},
+    {"the name is not a valid file name", "ファイル名として使えない名前です"},
+    {"the network cannot be reached", "ネットワークに接続できません"},
+    {"Windows error {}", "Windows のエラー {0}"},
 };
 // clang-format on
 

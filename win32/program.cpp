@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "accessibility.h"
+#include "dates/utf8.h"
 #include "forms/windows.h"
 #include "messages.h"
 #include "start_options.h"
@@ -370,20 +371,21 @@ int run_program(const std::vector<std::wstring>& arguments, bool end_after_first
     if (!arguments.empty()) {
         std::vector<std::string> utf8_arguments;
         for (const std::wstring& argument : arguments) utf8_arguments.push_back(narrow(argument));
-        // A program without a console says what it refuses in a message box.
-        auto refuse = [](const std::string& message) {
-            MessageBoxW(nullptr, widen("parubo: " + message).c_str(), L"パルボ", MB_OK | MB_ICONERROR);
+        // A program without a console says what it refuses in a Check
+        // message box, as it says every other problem: in Japanese, escaped.
+        auto refuse = [](const ui::StartOptionsError& error) {
+            show_check_message(nullptr, widen(visible_text(error.japanese)));
             return ui::kBadArgumentsExit;
         };
         auto read = ui::read_start_options(utf8_arguments);
-        if (auto* error = std::get_if<ui::StartOptionsError>(&read)) return refuse(error->message);
+        if (auto* error = std::get_if<ui::StartOptionsError>(&read)) return refuse(*error);
         const ui::StartOptions& options = std::get<ui::StartOptions>(read);
         if (options.help) {
             MessageBoxW(nullptr, widen(ui::start_options_help()).c_str(), L"パルボ", MB_OK | MB_ICONINFORMATION);
             return 0;
         }
         auto made = ui::chosen_calendar(options);
-        if (auto* error = std::get_if<ui::StartOptionsError>(&made)) return refuse(error->message);
+        if (auto* error = std::get_if<ui::StartOptionsError>(&made)) return refuse(*error);
         chosen = std::move(std::get<std::unique_ptr<ChosenCalendar>>(made));
     }
 

@@ -27,11 +27,16 @@ std::string errno_japanese(int error) {
         case EIO: return "ディスクの読み書きでエラーが起きました。";
         case EFBIG: return "ファイルが大きすぎます。";
         case EEXIST: return "同じ名前のファイルがすでにあります。";
+        case ENOTEMPTY: return "フォルダーが空ではありません。";
         case ENAMETOOLONG: return "名前が長すぎます。";
         case EBUSY: return "ほかのプログラムが使用中です。";
         default: break;
     }
-    return "システムのエラーが起きました（" + platform::errno_reason(error) + "）。";
+    return unnamed_error_japanese(platform::errno_reason(error));
+}
+
+std::string unnamed_error_japanese(std::string_view system_words) {
+    return "システムのエラーが起きました（" + std::string(system_words) + "）。";
 }
 
 std::optional<FileFailure> read_file_start(const std::filesystem::path& path, std::size_t limit, std::string& bytes,
@@ -83,6 +88,19 @@ std::string random_letters() {
     return letters;
 }
 
+// Moves the folder at `path` to a new name: tries names until one is free.
+std::optional<FileFailure> move_folder_to_new_name(const std::filesystem::path& path,
+                                                   const std::filesystem::path& folder, std::string_view prefix,
+                                                   std::string_view suffix, std::filesystem::path& moved_to) {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        moved_to = folder / (std::string(prefix) + random_letters() + std::string(suffix));
+        bool taken = false;
+        auto failure = platform::move_folder_to_new_name(path, moved_to, taken);
+        if (!failure || !taken) return failure;
+    }
+    return errno_failure(Kind::CannotOpen, EEXIST);
+}
+
 }  // namespace
 
 WritableFile::~WritableFile() { close(); }
@@ -122,6 +140,24 @@ std::optional<WritableFile> create_exclusive(const std::filesystem::path& folder
     return std::nullopt;
 }
 
+namespace {
+
+// Moves the file (or link) at `path` over an empty file first made for it,
+// only when its name was new.
+std::optional<FileFailure> move_file_to_new_name(const std::filesystem::path& path,
+                                                 const std::filesystem::path& folder, std::string_view prefix,
+                                                 std::string_view suffix, std::filesystem::path& moved_to) {
+    FileFailure failure{};
+    auto placeholder = create_exclusive(folder, prefix, suffix, moved_to, failure);
+    if (!placeholder) return failure;
+    placeholder->close();
+    auto moved = move_over_own_file(path, moved_to);
+    if (moved) remove_own_file(moved_to);
+    return moved;
+}
+
+}  // namespace
+
 std::optional<FileFailure> move_aside(const std::filesystem::path& path, const std::filesystem::path& folder,
                                       std::string_view prefix, std::string_view suffix,
                                       std::filesystem::path& moved_to, const std::optional<FileIdentity>& expected) {
@@ -130,44 +166,12 @@ std::optional<FileFailure> move_aside(const std::filesystem::path& path, const s
                                "そのファイルはそのまま残します。"};
     std::error_code ec;
     const bool is_folder = std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::directory;
-    FileFailure failure{};
-    if (is_folder) {
-        // A folder can only be renamed over an empty folder; making one
-        // fails on any name that exists, a link included.
-        bool made = false;
-        for (int attempt = 0; attempt < kNameAttempts && !made; ++attempt) {
-            moved_to = folder / (std::string(prefix) + random_letters() + std::string(suffix));
-            made = std::filesystem::create_directory(moved_to, ec) && !ec;
-            if (ec && ec != std::errc::file_exists) {
-                const std::error_condition condition = ec.default_error_condition();
-                const bool known = condition.category() == std::generic_category();
-                return FileFailure{Kind::CannotOpen, ec.message(),
-                                   known ? errno_japanese(condition.value()) : std::string()};
-            }
-        }
-        if (!made) return errno_failure(Kind::CannotOpen, EEXIST);
-    } else {
-        auto placeholder = create_exclusive(folder, prefix, suffix, moved_to, failure);
-        if (!placeholder) return failure;
-        placeholder->close();
-    }
-    const auto give_up_own_name = [&] {
-        if (is_folder)
-            std::filesystem::remove(moved_to, ec);
-        else
-            remove_own_file(moved_to);
-    };
     // Checked at the last moment: another save may have put a sound file at
     // the name since this one read the unreadable one.
-    if (expected && identity_of(path) != expected) {
-        give_up_own_name();
-        return replaced;
-    }
-    auto moved = move_over_own_file(path, moved_to);
-    if (moved) {
-        give_up_own_name();
-        return moved;
-    }
+    if (expected && identity_of(path) != expected) return replaced;
+    if (auto failure = is_folder ? move_folder_to_new_name(path, folder, prefix, suffix, moved_to)
+                                 : move_file_to_new_name(path, folder, prefix, suffix, moved_to))
+        return failure;
     // Lost the race in the instant between the check and the move: the
     // other save's file goes back to its name, unless a third file has
     // taken that name, in which case it stays at `moved_to`, a name of the

@@ -16,8 +16,7 @@ namespace parubo::os {
 // What went wrong, and the system's words for it. With NotARegularFile the
 // name exists but is no regular file (a folder, a pipe, a device, a link
 // where none may be), and `reason` says what it is. `japanese` says the same
-// as one or more whole Japanese sentences, for the window's messages; empty
-// where the system gave words only (a Windows error), shown then as they are.
+// as one or more whole Japanese sentences, for the window's messages.
 struct FileFailure {
     // FolderNotFlushed: a rename went through, but the folder holding the
     // new name could not be flushed to the disk.
@@ -30,6 +29,10 @@ struct FileFailure {
 // The Japanese sentence for an errno value: the ones a settings file meets
 // by name, a general sentence with the system's words for the rest.
 std::string errno_japanese(int error);
+
+// The Japanese sentence for an error the program has no words of its own
+// for: the system's words, quoted.
+std::string unnamed_error_japanese(std::string_view system_words);
 
 // Which file a name or a descriptor stands for (device and inode), to tell
 // whether the file at a name is still the one looked at before. POSIX only.

@@ -36,4 +36,10 @@ bool close_descriptor(int fd);
 // the descriptor, or -1 with `error` (an errno value; EEXIST when taken).
 int create_new(const std::filesystem::path& path, int& error);
 
+// Renames the folder at `from` to `to` only when nothing has that name:
+// never over a name that exists, a link included. Nullopt when moved;
+// otherwise the failure, with `taken` set when the name was taken.
+std::optional<FileFailure> move_folder_to_new_name(const std::filesystem::path& from,
+                                                   const std::filesystem::path& to, bool& taken);
+
 }  // namespace parubo::os::platform

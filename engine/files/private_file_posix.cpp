@@ -104,6 +104,22 @@ int create_new(const std::filesystem::path& path, int& error) {
     return fd;
 }
 
+std::optional<FileFailure> move_folder_to_new_name(const std::filesystem::path& from,
+                                                   const std::filesystem::path& to, bool& taken) {
+    // A folder can only be renamed over an empty folder: one is made at the
+    // new name, which fails on any name that exists, a link included.
+    if (::mkdir(to.c_str(), 0700) != 0) {
+        taken = errno == EEXIST;
+        return errno_failure(FileFailure::Kind::CannotOpen, errno);
+    }
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        const int error = errno;
+        ::rmdir(to.c_str());
+        return errno_failure(FileFailure::Kind::WriteError, error);
+    }
+    return std::nullopt;
+}
+
 }  // namespace platform
 
 using platform::errno_failure;

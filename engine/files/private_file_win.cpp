@@ -16,9 +16,11 @@
 
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 #include "files/private_file.h"
 #include "files/private_file_platform.h"
+#include "files/windows_error_words.h"
 
 namespace parubo::os {
 
@@ -74,16 +76,30 @@ int create_new(const std::filesystem::path& path, int& error) {
 
 std::optional<FileIdentity> identity_of(int) { return std::nullopt; }
 
+namespace {
+
+FileFailure windows_failure(FileFailure::Kind kind, DWORD error) {
+    SystemWords words = windows_error_words(error);
+    return FileFailure{kind, std::move(words.english), std::move(words.japanese)};
+}
+
+}  // namespace
+
+std::optional<FileFailure> move_folder_to_new_name(const std::filesystem::path& from,
+                                                   const std::filesystem::path& to, bool& taken) {
+    // Without MOVEFILE_REPLACE_EXISTING the rename fails on any name that
+    // exists, a link included (and Windows renames no folder over another).
+    if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) return std::nullopt;
+    const DWORD error = ::GetLastError();
+    taken = error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
+    return windows_failure(FileFailure::Kind::WriteError, error);
+}
+
 }  // namespace platform
 
 using platform::errno_failure;
+using platform::windows_failure;
 using Kind = FileFailure::Kind;
-
-namespace {
-
-std::string windows_reason(DWORD error) { return std::system_category().message(static_cast<int>(error)); }
-
-}  // namespace
 
 std::optional<FileFailure> WritableFile::write_all(std::string_view bytes) {
     while (!bytes.empty()) {
@@ -119,28 +135,27 @@ std::optional<WritableFile> open_own_regular_file(const std::filesystem::path& p
     const HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
-        failure = FileFailure{Kind::CannotOpen, windows_reason(::GetLastError()), {}};
+        failure = windows_failure(Kind::CannotOpen, ::GetLastError());
         return std::nullopt;
     }
     BY_HANDLE_FILE_INFORMATION info{};
-    const bool known = ::GetFileInformationByHandle(handle, &info) != 0;
-    std::string refusal;
-    std::string japanese;
-    if (!known) {
-        refusal = windows_reason(::GetLastError());
+    const auto refused = [](const char* english, const char* japanese) {
+        return FileFailure{Kind::NotARegularFile, english, japanese};
+    };
+    std::optional<FileFailure> refusal;
+    if (!::GetFileInformationByHandle(handle, &info)) {
+        refusal = windows_failure(Kind::NotARegularFile, ::GetLastError());
     } else if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
-        refusal = "is a link, which is never written through";
-        japanese = "リンクのため、リンク先には書き込みません。";
+        refusal = refused("is a link, which is never written through", "リンクのため、リンク先には書き込みません。");
     } else if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || ::GetFileType(handle) != FILE_TYPE_DISK) {
-        refusal = "is not a regular file";
-        japanese = "通常のファイルではありません。";
+        refusal = refused("is not a regular file", "通常のファイルではありません。");
     } else if (info.nNumberOfLinks != 1) {
-        refusal = "has other names (hard links), which must not change with it";
-        japanese = "ほかの名前（ハードリンク）もあり、それらまで変わってしまいます。";
+        refusal = refused("has other names (hard links), which must not change with it",
+                          "ほかの名前（ハードリンク）もあり、それらまで変わってしまいます。");
     }
-    if (!refusal.empty()) {
+    if (refusal) {
         ::CloseHandle(handle);
-        failure = FileFailure{Kind::NotARegularFile, refusal, japanese};
+        failure = std::move(*refusal);
         return std::nullopt;
     }
     const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
@@ -164,13 +179,13 @@ std::optional<FileFailure> rename_over(WritableFile& file, const std::filesystem
     if (auto failure = file.close()) return failure;
     // Write-through: the call returns once the new name is on the disk.
     if (!::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return FileFailure{Kind::WriteError, windows_reason(::GetLastError()), {}};
+        return windows_failure(Kind::WriteError, ::GetLastError());
     return std::nullopt;
 }
 
 std::optional<FileFailure> move_over_own_file(const std::filesystem::path& from, const std::filesystem::path& own) {
     if (!::MoveFileExW(from.c_str(), own.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return FileFailure{Kind::WriteError, windows_reason(::GetLastError()), {}};
+        return windows_failure(Kind::WriteError, ::GetLastError());
     return std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli_test_support.h"
+#include "files/windows_error_words.h"
 #include "japanese_messages.h"
 
 namespace parubo::cli {
@@ -48,6 +49,19 @@ TEST(JapaneseMessages, CatalogueGivesJapaneseAndKeepsTheQuotedValues) {
     };
     for (const Case& c : cases) EXPECT_EQ(messages::japanese_text(c.english), c.japanese) << c.english;
     EXPECT_EQ(messages::in_user_language("cannot write the output", false), "cannot write the output");
+}
+
+// A Windows error's words inside a message come in Japanese, as POSIX ones
+// do: those of the same fault through the same entry.
+TEST(JapaneseMessages, WindowsReasonsComeInJapanese) {
+    for (const unsigned long code : {2ul, 3ul, 5ul, 19ul, 21ul, 23ul, 29ul, 30ul, 32ul, 33ul, 39ul, 53ul, 59ul, 64ul,
+                                     65ul, 67ul, 80ul, 112ul, 123ul, 145ul, 170ul, 183ul, 206ul, 223ul, 267ul,
+                                     1117ul, 1231ul, 1921ul, 4242ul}) {
+        const std::string reason = os::windows_error_words(code).english;
+        const std::string japanese = messages::japanese_text("cannot read settings file 'x': " + reason);
+        EXPECT_TRUE(japanese.starts_with("設定ファイル 'x' を読み込めません（")) << japanese;
+        EXPECT_EQ(japanese.find(reason), std::string::npos) << japanese;
+    }
 }
 
 // parubo's help in Japanese names every option the English one names.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "files/private_file.h"
+#include "files/windows_error_words.h"
 #include "settings_file/settings_store.h"
 #include "window_behaviour/texts.h"
 #include "test_support.h"
@@ -87,20 +88,66 @@ TEST(SettingsMessages, ReplaceQuestionSaysTheProblemOnceInJapanese) {
     }
 }
 
-// The folder moved aside is called a folder in the message after the save.
-// Not on Windows yet: there a folder standing at the settings file's name is
-// not moved aside, so the save fails (to be mended in the Windows file layer).
-#ifndef _WIN32
+// A folder standing at the settings file's name is moved aside whole, its
+// contents kept, a fresh file is written, and the message calls it a folder.
 TEST(SettingsMessages, FolderMovedAsideIsCalledAFolder) {
     TempFolder folder;
-    fs::create_directory(folder.path() / kSettingsFileName);
+    const fs::path taken = folder.path() / kSettingsFileName;
+    fs::create_directory(taken);
+    write_bytes(taken / "kept.txt", "x");
     const SaveResult replaced = save_settings(default_settings(), folder.path(), UnreadableFile::Replace);
     ASSERT_TRUE(replaced.saved());
     ASSERT_TRUE(replaced.old_file_kept.has_value());
+    EXPECT_TRUE(fs::is_regular_file(*replaced.old_file_kept / "kept.txt"));
+    EXPECT_EQ(testing::read_bytes(taken), "1,2,4,8,1,,,\r\n");
     const std::string told = behaviour::save_failure_text(replaced);
     EXPECT_TRUE(told.starts_with("設定ファイルの場所にあったフォルダーは、次の名前で残しました。")) << told;
 }
+
+// Windows error codes a load or a save meets: in POSIX's words where the
+// fault is the same, so one translation serves both, and in Japanese; any
+// other code by its number.
+TEST(SettingsMessages, WindowsErrorsAreSaidInJapanese) {
+    struct Case {
+        unsigned long code;
+        const char* english;
+        int same_as_errno;  // 0: a fault of Windows' own
+    };
+    const Case cases[] = {
+        {5, "Permission denied", EACCES},
+        {2, "No such file or directory", ENOENT},
+        {3, "No such file or directory", ENOENT},
+        {112, "No space left on device", ENOSPC},
+        {19, "Read-only file system", EROFS},
+        {183, "File exists", EEXIST},
+        {145, "Directory not empty", ENOTEMPTY},
+        {32, "the file is in use by another program", 0},
+        {33, "part of the file is locked by another program", 0},
+        {123, "the name is not a valid file name", 0},
+        {21, "the drive is not ready", 0},
+        {53, "the network path was not found", 0},
+        {64, "the network connection was lost", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const os::SystemWords words = os::windows_error_words(c.code);
+        EXPECT_EQ(words.english, c.english);
+        EXPECT_FALSE(has_ascii_letter(words.japanese)) << words.japanese;
+        EXPECT_TRUE(words.japanese.ends_with("。")) << words.japanese;
+        if (c.same_as_errno) {
+            EXPECT_EQ(words.japanese, os::errno_japanese(c.same_as_errno));
+#ifndef _WIN32
+            // Word for word what this system says for the same fault.
+            EXPECT_EQ(words.english, std::generic_category().message(c.same_as_errno));
 #endif
+        }
+    }
+    for (const unsigned long code : {4242ul, 0xFFFFFFFFul}) {
+        const os::SystemWords words = os::windows_error_words(code);
+        EXPECT_EQ(words.english, "Windows error " + std::to_string(code));
+        EXPECT_EQ(words.japanese, "システムのエラーが起きました（" + words.english + "）。");
+    }
+}
 
 }  // namespace
 }  // namespace parubo

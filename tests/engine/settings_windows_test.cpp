@@ -72,6 +72,9 @@ TEST_P(KAKIKOMIOnWindows, LeavesOneWholeRecordAndNoTemporaryFile) {
     if (error) {
         EXPECT_EQ(error->path, file);
         EXPECT_FALSE(error->reason.empty());
+        // The system's refusal is one the table knows, said in Japanese too.
+        EXPECT_EQ(error->reason.find("Windows error"), std::string::npos) << error->reason;
+        EXPECT_TRUE(error->japanese.ends_with("。")) << error->reason;
         EXPECT_EQ(read_bytes(file), kOldRecord);
     } else {
         EXPECT_EQ(read_bytes(file), kNewRecord);

@@ -12,6 +12,8 @@
 #include "window/chosen_reason_lines.h"
 #include "window/chosen_calendar.h"
 #include "window_behaviour/program_behaviour.h"
+#include "scenario_player.h"
+#include "window_scenarios.h"
 
 namespace parubo::behaviour {
 namespace {
@@ -98,67 +100,36 @@ TEST(WindowBehaviour, FirstStartWritesTheDefaultsAndShowsThem) {
     EXPECT_TRUE(run.messages.empty());
 }
 
-TEST(WindowBehaviour, TypedDateWalk) {
+// Every scenario of the shared table, step by step: what the table says
+// shows after a step, and the text of each Check message before its OK.
+TEST(WindowBehaviour, ScenarioTablesShowWhatTheySay) {
+    for (const scenarios::Scenario& scenario : scenarios::window_scenarios()) {
+        SCOPED_TRACE(scenario.name);
+        TempFolder folder;
+        scenarios::ScenarioPlayer player(folder.path());
+        for (std::size_t i = 0; i < scenario.steps.size(); ++i) {
+            const scenarios::Step& step = scenario.steps[i];
+            SCOPED_TRACE("step " + std::to_string(i + 1));
+            if (step.what == scenarios::Do::MessageOk) {
+                EXPECT_EQ(player.message(), step.arg);
+            }
+            player.step(step);
+            for (const std::string& wrong : player.mismatches(step.then)) ADD_FAILURE() << wrong;
+        }
+        EXPECT_EQ(player.message(), "") << "a message is left open";
+    }
+}
+
+// What a screen reader reads of a result; the labels themselves are in the
+// scenario tables.
+TEST(WindowBehaviour, AResultIsDescribedForScreenReaders) {
     ProgramRun run;
     run.enter("20191102");
-    EXPECT_TRUE(run.messages.empty());
-    EXPECT_EQ(run.shown(kMain, "Label1"), "2019年11月02日");  // the load's pattern
-    EXPECT_EQ(run.shown(kMain, "Label2"), "土曜日");
-    EXPECT_EQ(run.shown(kMain, "Label3"), "\u30002019/11/05");
-    EXPECT_EQ(run.shown(kMain, "Label4"), "火曜日");
-    EXPECT_EQ(run.shown(kMain, "Label5"), "2019/11/02は 土曜日");
-    EXPECT_EQ(run.shown(kMain, "Label8"), "");
-    EXPECT_FALSE(run.state(kMain, "Text1").visible);
-    EXPECT_EQ(run.shown(kMain, "Text1"), "20191102");  // hidden, not emptied
-    EXPECT_TRUE(run.state(kMain, "Command4").enabled);
-    EXPECT_EQ(run.focus, (ControlRef{kMain, "Command1"}));
     EXPECT_EQ(run.state(kMain, "Command1").accessible_description,
               "パルボ：2019/11/05、火曜日、2019/11/02は 土曜日、2019/11/03は 日曜日／文化の日、"
               "2019/11/04は 日曜日＋文化の日の振替休日");
     EXPECT_EQ(run.state(kMain, "Label3").accessible_name, "パルボ：2019/11/05");
     EXPECT_EQ(run.state(kMain, "Label9").accessible_name, "休日内容 5：なし");
-
-    run.click(kMain, "Command4");
-    EXPECT_EQ(run.shown(kMain, "Label1"), "2019/12/02");
-    EXPECT_EQ(run.shown(kMain, "Label3"), "\u30002019/12/02");
-    EXPECT_EQ(run.shown(kMain, "Text1"), "");
-}
-
-struct MessageCase {
-    bool date_before;
-    const char* typed;
-    const char* message;
-};
-
-TEST(WindowBehaviour, MessagesLeaveTheBoxEmptiedAndTheButtonsAsTheyWere) {
-    const MessageCase cases[] = {
-        {false, "", "入力してください！"},
-        {false, "2019091", "月日不正！"},
-        {false, "20190229", "月日不正！"},
-        {false, "H310501", "平成はH310430までです！"},
-        {false, "R010430", "令和はR010501からです！"},
-        {true, "123", "月日不正！"},
-        {true, "20191301", "月日不正！"},
-    };
-    for (const MessageCase& c : cases) {
-        SCOPED_TRACE(c.typed);
-        ProgramRun run;
-        if (c.date_before) {
-            run.enter("20191102");
-            run.click(kMain, "M1");
-            run.click(kSettings, "Command2");  // ｷｬﾝｾﾙ brings the box back, buttons kept
-        }
-        const std::string date_label = run.shown(kMain, "Label1");
-        run.enter(c.typed);
-        ASSERT_EQ(run.messages, std::vector<std::string>{c.message});
-        EXPECT_TRUE(run.state(kMain, "Text1").visible);
-        EXPECT_EQ(run.shown(kMain, "Text1"), "");
-        EXPECT_EQ(run.focus, (ControlRef{kMain, "Text1"}));
-        EXPECT_EQ(run.shown(kMain, "Label1"), date_label);
-        EXPECT_EQ(run.state(kMain, "Command4").enabled, c.date_before);
-        run.enter("20190901");
-        EXPECT_EQ(run.shown(kMain, "Label2"), "日曜日");
-    }
 }
 
 TEST(WindowBehaviour, FirstKeyAfterAnActivationEmptiesTheBox) {

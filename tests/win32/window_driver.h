@@ -42,6 +42,7 @@ public:
 
     const std::filesystem::path& folder() const { return folder_; }
     DWORD process_id() const { return process_.dwProcessId; }
+    DWORD thread_id() const { return process_.dwThreadId; }
 
     // The program's top-level window of class `window_class` ("HONGAMEN",
     // "JOGAI", "SETSUMEI", "SAIJITSU", "VER", or "#32770" for a message

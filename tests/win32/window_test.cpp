@@ -1,7 +1,8 @@
 // The Windows program driven from outside under Wine: every window's
-// controls against the layout data at 96 dpi, and scenario tables typed and
-// clicked into the real windows, each step compared control by control with
-// the window behaviour run in this process on the same events.
+// controls against the layout data at 96 dpi, and the shared scenario
+// tables typed and clicked into the real windows, each step compared control
+// by control with the window behaviour run in this process on the same
+// events, and with what the table says.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,7 +10,9 @@
 #include <sstream>
 
 #include "forms/windows.h"
+#include "scenario_player.h"
 #include "window_behaviour/program_behaviour.h"
+#include "window_scenarios.h"
 #include "window_driver.h"
 
 namespace parubo::win32_test {
@@ -87,103 +90,15 @@ void expect_layout(const SeenWindow& seen, const forms::Form& form) {
     }
 }
 
-// ---- Scenario steps ---------------------------------------------------------
+// ---- Scenarios ----------------------------------------------------------------
 
-enum class Do { Type, Key, Click, Menu, MessageOk, CloseBox };
-struct Step {
-    Do what;
-    std::string arg;  // text typed, key name, control or menu entry
-    WindowId window = WindowId::Main;
-};
-Step type(std::string text) { return {Do::Type, std::move(text)}; }
-Step key(std::string name) { return {Do::Key, std::move(name)}; }
-Step clicked(std::string control, WindowId window = WindowId::Main) { return {Do::Click, std::move(control), window}; }
-Step menu(std::string entry) { return {Do::Menu, std::move(entry)}; }
-Step message_ok() { return {Do::MessageOk, {}}; }
-Step close_box(WindowId window) { return {Do::CloseBox, {}, window}; }
+using scenarios::Do;
+using scenarios::Expect;
+using scenarios::Is;
+using scenarios::Step;
 
-// The behaviour in this process, fed the events the window system gives the
-// real program for the same steps: the activations of windows brought
-// forward, the focus leaving the date box for a button.
-class Reference {
-public:
-    Reference() : folder_(work_folder() / ("reference-" + std::to_string(GetCurrentProcessId()))) {
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        behaviour_.emplace(module_, folder_);
-        apply(behaviour_->start());
-    }
-    ~Reference() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    const behaviour::ProgramBehaviour& state() const { return *behaviour_; }
-
-    void step(const Step& s) {
-        using namespace behaviour;
-        switch (s.what) {
-            case Do::Type:
-                for (char ch : s.arg) {
-                    apply(behaviour_->handle(EntryKeyDown{EntryKey::Character, std::string(1, ch)}));
-                    const std::string text = behaviour_->control(WindowId::Main, "Text1").text + ch;
-                    apply(behaviour_->handle(EntryTextChanged{text}));
-                }
-                break;
-            case Do::Key:
-                if (focus_ == ControlRef{WindowId::Main, "Text1"}) {
-                    const EntryKey k = s.arg == "Enter" ? EntryKey::Enter
-                                       : s.arg == "Down" ? EntryKey::Down
-                                       : s.arg == "Delete" ? EntryKey::Delete
-                                                          : EntryKey::Character;
-                    apply(behaviour_->handle(EntryKeyDown{k, {}}));
-                } else if (s.arg == "Enter" && focus_) {
-                    // Enter presses the button that has the focus.
-                    apply(behaviour_->handle(Command{focus_->window, focus_->control}));
-                }
-                break;
-            case Do::Click: {
-                const ControlState& c = behaviour_->control(s.window, s.arg);
-                if (!c.enabled || !c.visible) break;
-                const forms::Control* spec = form_of(s.window).control(s.arg);
-                if (spec->kind == forms::ControlKind::Label) {
-                    apply(behaviour_->handle(Command{s.window, s.arg}));
-                    break;
-                }
-                move_focus(ControlRef{s.window, s.arg});
-                if (spec->kind == forms::ControlKind::CheckBox)
-                    apply(behaviour_->handle(Toggled{s.window, s.arg, !c.checked}));
-                else if (spec->kind == forms::ControlKind::OptionButton)
-                    apply(behaviour_->handle(Toggled{s.window, s.arg, true}));
-                else
-                    apply(behaviour_->handle(Command{s.window, s.arg}));
-                break;
-            }
-            case Do::Menu: apply(behaviour_->handle(Command{WindowId::Main, s.arg})); break;
-            case Do::MessageOk: apply(behaviour_->handle(MessageClosed{MessageAnswer::Ok})); break;
-            case Do::CloseBox: apply(behaviour_->handle(Closed{s.window})); break;
-        }
-    }
-
-private:
-    void move_focus(const behaviour::ControlRef& to) {
-        if (focus_ == behaviour::ControlRef{WindowId::Main, "Text1"} && !(to == *focus_))
-            apply(behaviour_->handle(behaviour::EntryFocusLost{to.window != WindowId::Main}));
-        focus_ = to;
-    }
-    void apply(const behaviour::Answer& a) {
-            if (a.focus) move_focus(*a.focus);
-        for (WindowId id : a.open)
-            if (id != WindowId::Settings) apply(behaviour_->handle(behaviour::Activated{id}));
-        if (a.bring_forward) apply(behaviour_->handle(behaviour::Activated{*a.bring_forward}));
-    }
-
-    std::filesystem::path folder_;
-    Module1 module_;
-    std::optional<behaviour::ProgramBehaviour> behaviour_;
-    std::optional<behaviour::ControlRef> focus_;
-};
-
-// Carries out a step on the real program.
+// Carries out a step on the real program. A message box's text is checked
+// before its OK.
 void perform(RunningProgram& program, const Step& s) {
     switch (s.what) {
         case Do::Type: type_text(wide(s.arg)); break;
@@ -212,6 +127,8 @@ void perform(RunningProgram& program, const Step& s) {
         case Do::MessageOk: {
             HWND box = program.wait_for_window(L"#32770");
             ASSERT_NE(box, nullptr);
+            EXPECT_EQ(program.read(box).title, forms::kMessageTitle);
+            EXPECT_EQ(message_text(box), s.arg);
             bring_to_front(box);
             press_key(VK_RETURN);
             break;
@@ -226,11 +143,51 @@ void perform(RunningProgram& program, const Step& s) {
     program.settle();
 }
 
+// The control of the program that has the keyboard focus, by its name.
+std::string focused_control(const RunningProgram& program, WindowId window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    HWND top = program.find_window(class_of(window));
+    if (!top || !GetGUIThreadInfo(program.thread_id(), &info)) return {};
+    for (const SeenControl& c : program.read(top).controls)
+        if (c.hwnd == info.hwndFocus) return c.name;
+    return {};
+}
+
+// What the table says shows after a step, read from the real windows.
+void expect_table(const RunningProgram& program, const std::vector<Expect>& then) {
+    for (const Expect& e : then) {
+        SCOPED_TRACE(scenarios::describe(e));
+        HWND window = program.find_window(class_of(e.window));
+        switch (e.is) {
+            case Is::Open: EXPECT_NE(window, nullptr); break;
+            case Is::Closed: EXPECT_EQ(window, nullptr); break;
+            case Is::SettingsFile: EXPECT_EQ(read_file(program.folder() / "SE.DAT"), e.value); break;
+            case Is::Focused: EXPECT_EQ(focused_control(program, e.window), e.control); break;
+            default: {
+                ASSERT_NE(window, nullptr);
+                const SeenWindow seen = program.read(window);
+                const SeenControl* c = seen.find(e.control);
+                ASSERT_NE(c, nullptr);
+                if (e.is == Is::Text) {
+                    EXPECT_EQ(c->text, e.value);
+                } else if (e.is == Is::Shown || e.is == Is::Hidden) {
+                    EXPECT_EQ(c->visible, e.is == Is::Shown);
+                } else if (e.is == Is::Enabled || e.is == Is::Disabled) {
+                    EXPECT_EQ(c->enabled, e.is == Is::Enabled);
+                } else {
+                    EXPECT_EQ(c->checked, e.is == Is::Checked);
+                }
+            }
+        }
+    }
+}
+
 // Whether every control of every open window is as the behaviour has it.
-bool same(const RunningProgram& program, const Reference& reference) {
+bool same(const RunningProgram& program, const behaviour::ProgramBehaviour& reference) {
     for (WindowId id : {WindowId::Main, WindowId::Settings, WindowId::Explanation, WindowId::HolidayList,
                         WindowId::Version}) {
-        const behaviour::WindowState& want = reference.state().window(id);
+        const behaviour::WindowState& want = reference.window(id);
         HWND window = program.find_window(class_of(id));
         if ((window != nullptr) != want.open) return false;
         if (!window) continue;
@@ -247,11 +204,11 @@ bool same(const RunningProgram& program, const Reference& reference) {
 
 // Every control of every open window as the behaviour has it, once the
 // program has caught up with the input (or a few seconds have passed).
-void expect_same(const RunningProgram& program, const Reference& reference, std::size_t step) {
+void expect_same(const RunningProgram& program, const behaviour::ProgramBehaviour& reference, std::size_t step) {
     for (int i = 0; i < 100 && !same(program, reference); ++i) Sleep(30);
     for (WindowId id : {WindowId::Main, WindowId::Settings, WindowId::Explanation, WindowId::HolidayList,
                         WindowId::Version}) {
-        const behaviour::WindowState& want = reference.state().window(id);
+        const behaviour::WindowState& want = reference.window(id);
         HWND window = program.find_window(class_of(id));
         SCOPED_TRACE(std::string(behaviour::form_of(id).name) + " after step " + std::to_string(step));
         EXPECT_EQ(window != nullptr, want.open);
@@ -274,40 +231,6 @@ void expect_same(const RunningProgram& program, const Reference& reference, std:
     }
 }
 
-struct Scenario {
-    const char* name;
-    std::vector<Step> steps;
-};
-
-const Scenario kScenarios[] = {
-    {"a typed date resolved, three days skipped", {type("20191102"), key("Enter")}},
-    {"an era date", {type("R010901"), key("Enter")}},
-    {"a month that is none: Check, the box emptied", {type("20191302"), key("Enter"), message_ok()}},
-    {"Enter on the empty box asks for a date", {key("Enter"), message_ok(), type("20190503"), key("Enter")}},
-    {"month end stepped forward and back",
-     {type("20190131"), key("Enter"), clicked("Command4"), clicked("Command4"), clicked("Command5")}},
-    {"ﾘｾｯﾄ after a result", {type("20190503"), key("Enter"), clicked("Command1"), type("20200101"), key("Enter")}},
-    {"Down leaves the box for ﾘｾｯﾄ, Enter presses it", {type("2019"), key("Down"), key("Enter")}},
-    {"the date label clicked starts a new date",
-     {type("20191102"), key("Enter"), clicked("Label1"), type("20191103"), key("Enter")}},
-    {"Delete in the box clears the date", {type("20191102"), key("Enter"), clicked("Label1"), key("Delete")}},
-    {"back from the version window", {type("20191102"), key("Enter"), menu("M33"), clicked("Command1", WindowId::Version)}},
-    {"the explanation and the holiday list",
-     {menu("M31"), clicked("Command2", WindowId::Explanation), clicked("Command1", WindowId::HolidayList),
-      clicked("Command1", WindowId::Explanation)}},
-    {"ｷｬﾝｾﾙ keeps the month buttons and drops the change",
-     {type("20191102"), key("Enter"), menu("M1"), clicked("Check1", WindowId::Settings),
-      clicked("Command2", WindowId::Settings)}},
-    {"ＯＫ saves and clears",
-     {type("20191102"), key("Enter"), menu("M1"), clicked("Check1", WindowId::Settings),
-      clicked("Command1", WindowId::Settings), type("20191102"), key("Enter")}},
-    {"era display chosen", {menu("M1"), clicked("Option2", WindowId::Settings), clicked("Command1", WindowId::Settings),
-                            type("20191102"), key("Enter")}},
-    {"the settings dialog closed by its title bar",
-     {menu("M1"), clicked("Check2", WindowId::Settings), close_box(WindowId::Settings), type("20191103"),
-      key("Enter")}},
-};
-
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -317,21 +240,33 @@ protected:
     std::filesystem::path exe_;
 };
 
+// The shared scenario tables on the real program: after every step each
+// control of each open window is as the behaviour has it for the same
+// events, and what the table says holds.
 TEST_F(WindowTest, ScenariosShowWhatTheBehaviourSays) {
-    for (const Scenario& scenario : kScenarios) {
+    for (const scenarios::Scenario& scenario : scenarios::window_scenarios()) {
         SCOPED_TRACE(scenario.name);
         RunningProgram program(exe_, work_folder());
         HWND main = program.wait_for_window(L"HONGAMEN");
         ASSERT_NE(main, nullptr);
         bring_to_front(main);
         program.settle();
-        Reference reference;
-        expect_same(program, reference, 0);
+        const std::filesystem::path reference_folder =
+            work_folder() / ("reference-" + std::to_string(GetCurrentProcessId()));
+        std::filesystem::remove_all(reference_folder);
+        std::filesystem::create_directories(reference_folder);
+        scenarios::ScenarioPlayer reference(reference_folder);
+        expect_same(program, reference.behaviour(), 0);
         for (std::size_t i = 0; i < scenario.steps.size(); ++i) {
-            perform(program, scenario.steps[i]);
-            reference.step(scenario.steps[i]);
-            expect_same(program, reference, i + 1);
+            const Step& step = scenario.steps[i];
+            perform(program, step);
+            reference.step(step);
+            expect_same(program, reference.behaviour(), i + 1);
+            SCOPED_TRACE("step " + std::to_string(i + 1));
+            expect_table(program, step.then);
         }
+        std::error_code ignored;
+        std::filesystem::remove_all(reference_folder, ignored);
     }
 }
 
@@ -427,7 +362,8 @@ TEST_F(WindowTest, ABadOptionIsSaidInAMessageBox) {
     RunningProgram program(exe_, work_folder(), L"--calendar moon");
     HWND box = program.wait_for_window(L"#32770");
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(message_text(box), "parubo: unknown calendar: moon (window, law, bank or government)");
+    EXPECT_EQ(program.read(box).title, forms::kMessageTitle);
+    EXPECT_EQ(message_text(box), "moon というカレンダーはありません（window、law、bank、government のどれかです）");
     EXPECT_EQ(program.find_window(L"HONGAMEN"), nullptr);
     bring_to_front(box);
     press_key(VK_RETURN);
