@@ -67,17 +67,14 @@ std::optional<StartOptionsError> refusal_of(const std::vector<std::string>& argu
     std::vector<std::string> own;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         bool takes_value = false;
-        if (!arguments[i].starts_with("--calendar") && !arguments[i].starts_with("--closed") &&
-            !arguments[i].starts_with("--holidays-csv") && is_qt_option(arguments[i], takes_value)) {
+        if (is_qt_option(arguments[i], takes_value)) {
             if (takes_value) ++i;
             continue;
         }
         own.push_back(arguments[i]);
     }
-    auto read = read_start_options(own);
-    if (auto* error = std::get_if<StartOptionsError>(&read)) return *error;
-    auto chosen = chosen_calendar(std::get<StartOptions>(read));
-    if (auto* error = std::get_if<StartOptionsError>(&chosen)) return *error;
+    auto request = read_start_request(own);
+    if (auto* error = std::get_if<StartOptionsError>(&request)) return std::move(*error);
     return std::nullopt;
 }
 
@@ -151,17 +148,14 @@ int refuse_start(const StartOptionsError& error) {
 }
 
 int run_program_with_arguments(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    auto read = read_start_options(arguments);
-    if (auto* error = std::get_if<StartOptionsError>(&read)) return refuse_start(*error);
-    const StartOptions& options = std::get<StartOptions>(read);
-    if (options.help) {
+    auto request = read_start_request(std::vector<std::string>(argv + 1, argv + argc));
+    if (auto* error = std::get_if<StartOptionsError>(&request)) return refuse_start(*error);
+    const StartRequest& start = std::get<StartRequest>(request);
+    if (start.help) {
         std::fputs(help_line().c_str(), stdout);
         return 0;
     }
-    auto chosen = chosen_calendar(options);
-    if (auto* error = std::get_if<StartOptionsError>(&chosen)) return refuse_start(*error);
-    return run_program(std::get<std::unique_ptr<ChosenCalendar>>(chosen).get());
+    return run_program(start.calendar.get());
 }
 
 int run_program(ChosenCalendar* chosen) {

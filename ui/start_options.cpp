@@ -1,6 +1,7 @@
 #include "start_options.h"
 
 #include <string_view>
+#include <utility>
 
 #include "calendar/calendar_stack.h"
 #include "dates/utf8.h"
@@ -128,6 +129,16 @@ std::variant<std::unique_ptr<ChosenCalendar>, StartOptionsError> chosen_calendar
         if (*file) file_names.push_back((*file)->filename().string());
     return std::make_unique<ChosenCalendar>(*options.base, std::move(std::get<CalendarFiles>(read)),
                                             std::move(file_names));
+}
+
+std::variant<StartRequest, StartOptionsError> read_start_request(const std::vector<std::string>& arguments) {
+    auto read = read_start_options(arguments);
+    if (auto* error = std::get_if<StartOptionsError>(&read)) return std::move(*error);
+    const StartOptions& options = std::get<StartOptions>(read);
+    if (options.help) return StartRequest{true, nullptr};
+    auto chosen = chosen_calendar(options);
+    if (auto* error = std::get_if<StartOptionsError>(&chosen)) return std::move(*error);
+    return StartRequest{false, std::move(std::get<std::unique_ptr<ChosenCalendar>>(chosen))};
 }
 
 }  // namespace parubo::ui

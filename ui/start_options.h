@@ -48,4 +48,12 @@ bool asks_for_help(const std::vector<std::string>& arguments);
 // (its option, its name and the line).
 std::variant<std::unique_ptr<ChosenCalendar>, StartOptionsError> chosen_calendar(const StartOptions& options);
 
+// The program's start from its arguments: read_start_options, then, unless
+// --help is asked, chosen_calendar. What each front end does with it.
+struct StartRequest {
+    bool help = false;
+    std::unique_ptr<ChosenCalendar> calendar;  // none: the window's own
+};
+std::variant<StartRequest, StartOptionsError> read_start_request(const std::vector<std::string>& arguments);
+
 }  // namespace parubo::ui

@@ -377,16 +377,14 @@ int run_program(const std::vector<std::wstring>& arguments, bool end_after_first
             show_check_message(nullptr, widen(visible_text(error.japanese)));
             return ui::kBadArgumentsExit;
         };
-        auto read = ui::read_start_options(utf8_arguments);
-        if (auto* error = std::get_if<ui::StartOptionsError>(&read)) return refuse(*error);
-        const ui::StartOptions& options = std::get<ui::StartOptions>(read);
-        if (options.help) {
+        auto request = ui::read_start_request(utf8_arguments);
+        if (auto* error = std::get_if<ui::StartOptionsError>(&request)) return refuse(*error);
+        ui::StartRequest& start = std::get<ui::StartRequest>(request);
+        if (start.help) {
             MessageBoxW(nullptr, widen(ui::start_options_help()).c_str(), L"パルボ", MB_OK | MB_ICONINFORMATION);
             return 0;
         }
-        auto made = ui::chosen_calendar(options);
-        if (auto* error = std::get_if<ui::StartOptionsError>(&made)) return refuse(*error);
-        chosen = std::move(std::get<std::unique_ptr<ChosenCalendar>>(made));
+        chosen = std::move(start.calendar);
     }
 
     FormWindow::register_class(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1)));
